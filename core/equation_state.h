@@ -1,0 +1,52 @@
+#pragma once
+// The one equation system the program holds: its order N, the coefficients with
+// the constants in column N+1 (FMatrix, written A), the elimination workspace
+// (FWork, written W), the determinant and the solved flag.
+//
+// Both arrays are fixed-size members indexed from 1, row-major. A cell outside
+// the current N keeps whatever it holds; nothing clears it when N changes.
+// The accessors never allocate and never throw; an index outside
+// 1..25 x 1..26 (A) or 1..25 x 1..51 (W) is a programming error (asserted).
+
+#include "core/extended.h"
+
+#include <cassert>
+#include <cstdint>
+
+namespace kovrin {
+
+inline constexpr int MaxOrder = 25;
+inline constexpr int MinOrder = 2;
+inline constexpr int MatrixColumns = MaxOrder + 1;   // coefficients and the constant
+inline constexpr int WorkColumns = 2 * MaxOrder + 1; // [A | b | I]
+
+struct EquationState {
+    int32_t FRowCount = 0;
+    Extended FDeterminant = 0;
+    bool FSolved = false;
+
+    Extended& A(int i, int j) { return FMatrix[Row(i)][Col(j, MatrixColumns)]; }
+    Extended A(int i, int j) const { return FMatrix[Row(i)][Col(j, MatrixColumns)]; }
+    Extended& W(int i, int j) { return FWork[Row(i)][Col(j, WorkColumns)]; }
+    Extended W(int i, int j) const { return FWork[Row(i)][Col(j, WorkColumns)]; }
+
+    Extended FMatrix[MaxOrder][MatrixColumns] = {};
+    Extended FWork[MaxOrder][WorkColumns] = {};
+
+private:
+    static int Row(int i) {
+        assert(i >= 1 && i <= MaxOrder);
+        return i - 1;
+    }
+    static int Col(int j, int columns) {
+        assert(j >= 1 && j <= columns);
+        (void)columns;
+        return j - 1;
+    }
+};
+
+// Sets all 25 x 26 cells of FMatrix to +0.0, not only those of the current N.
+// Leaves FRowCount, FWork, FDeterminant and FSolved as they are.
+void ClearMatrix(EquationState& state);
+
+} // namespace kovrin

@@ -1,0 +1,63 @@
+#include "core/equation_state.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace kovrin {
+namespace {
+
+TEST(EquationState, StartsAllZero) {
+    const EquationState s;
+    EXPECT_EQ(s.FRowCount, 0);
+    EXPECT_FALSE(s.FSolved);
+    EXPECT_EQ(s.FDeterminant, 0.0L);
+    for (int i = 1; i <= MaxOrder; ++i) {
+        for (int j = 1; j <= WorkColumns; ++j) {
+            EXPECT_EQ(s.W(i, j), 0.0L);
+            EXPECT_FALSE(std::signbit(s.W(i, j)));
+        }
+    }
+}
+
+TEST(EquationState, IndexesFromOneRowMajor) {
+    EquationState s;
+    s.A(1, 1) = 11;
+    s.A(2, 26) = 226;
+    s.A(25, 26) = 2526;
+    s.W(25, 51) = 2551;
+    EXPECT_EQ(s.FMatrix[0][0], 11);
+    EXPECT_EQ(s.FMatrix[1][25], 226);
+    EXPECT_EQ(s.FMatrix[24][25], 2526);
+    EXPECT_EQ(s.FWork[24][50], 2551);
+    // Row-major and contiguous: the cell after the last of row 1 is the first of row 2.
+    EXPECT_EQ(&s.A(1, 26) + 1, &s.A(2, 1));
+}
+
+// A clear must reach the cells beyond the current order too, and write +0.0
+// even over a negative zero; it leaves the rest of the state alone.
+TEST(EquationState, ClearMatrixClearsEveryCellOnly) {
+    EquationState s;
+    s.FRowCount = 3;
+    s.FSolved = true;
+    s.FDeterminant = 5;
+    for (int i = 1; i <= MaxOrder; ++i) {
+        for (int j = 1; j <= MatrixColumns; ++j) {
+            s.A(i, j) = (i + j) % 2 ? -0.0L : 1.5L * i;
+        }
+    }
+    s.W(2, 2) = 7;
+    ClearMatrix(s);
+    for (int i = 1; i <= MaxOrder; ++i) {
+        for (int j = 1; j <= MatrixColumns; ++j) {
+            EXPECT_EQ(s.A(i, j), 0.0L) << i << "," << j;
+            EXPECT_FALSE(std::signbit(s.A(i, j))) << i << "," << j;
+        }
+    }
+    EXPECT_EQ(s.FRowCount, 3);
+    EXPECT_TRUE(s.FSolved);
+    EXPECT_EQ(s.FDeterminant, 5);
+    EXPECT_EQ(s.W(2, 2), 7);
+}
+
+} // namespace
+} // namespace kovrin

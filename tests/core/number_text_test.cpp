@@ -1,0 +1,3 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#pragma once
+// The Dutch text set; see texts/texts.h for SetTextsNL.
+#include "texts/texts.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The English text set; see texts/texts.h for SetTextsUS.
+#include "texts/texts.h"

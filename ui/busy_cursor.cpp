@@ -1,0 +1,1 @@
+#include "ui/busy_cursor.h"

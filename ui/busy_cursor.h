@@ -1,0 +1,2 @@
+#pragma once
+// The screen's busy cursor around a file access.

@@ -1,0 +1,7 @@
+#include "ui/kovrin2.h"
+
+namespace kovrin {
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setWindowTitle(QStringLiteral("About")); }
+
+} // namespace kovrin
