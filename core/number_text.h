@@ -1,5 +1,11 @@
 #pragma once
 // The text form of numbers: display (FormatValue) and entry (ParseEntry).
+//
+// Both sides are independent of the C locale (the program runs under a Qt
+// application that sets it from the user's environment) and of the floating-point
+// traps the program enables: the conversions run with all exceptions masked and
+// rounding to nearest, and the caller's environment is put back afterwards.
+// Neither function throws except std::bad_alloc.
 
 #include "core/extended.h"
 
@@ -10,6 +16,8 @@
 
 namespace kovrin {
 
+// The display forms, numbered as the settings and the display mode store them.
+// The program shows only General ("Automatic"), Exponent and Number ("Fixed Point").
 enum class FloatFormat : uint8_t { General = 0, Exponent = 1, Fixed = 2, Number = 3, Currency = 4 };
 
 struct Separators {
@@ -17,8 +25,29 @@ struct Separators {
     char Thousands = ',';
 };
 
+// The text of `value` for the screen: "-" when value compares below zero, else a
+// blank (negative zero gets the blank), then the magnitude in `format`.
+//   precision: significant digits, used clamped to 2..18.
+//   digits:    General - unused; Exponent - least number of exponent digits when
+//              1..3, else none; Number - decimals (0..18 shown, any value steers
+//              the rounding).
+// Denormal magnitudes count as zero. The magnitude is first expanded exactly to 18
+// significant digits (ties to even), then cut to the digits shown with ties away
+// from zero. Fixed is Number without thousands separators, Currency is Number;
+// an unknown format value is General. A NUL thousands separator means no grouping.
+// Infinities give "INF" and NaNs "NAN" after the sign character (the state never
+// holds them). At most 43 characters for finite values.
 std::string FormatValue(Extended value, FloatFormat format, int precision, int digits, Separators separators);
 
+// The entry rule: spaces, optional sign, a mantissa of digits with at most one
+// `decimalSeparator` (at least one digit or the separator), an optional exponent
+// ("E"/"e", optional sign, digits taken while the exponent read so far is below
+// 500; none means 0), spaces, end of text. The result is the decimal value rounded
+// to nearest Extended, with the sign applied ("-0" and "-." give negative zero).
+// nullopt when the text does not follow the rule, or when the integer of all
+// mantissa digits or the value rounds beyond the Extended range; tiny values
+// become denormals or zero. Linear in the length of the text, never reads past
+// it, never returns a non-finite value.
 std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator);
 
 } // namespace kovrin
