@@ -2,16 +2,20 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace kovrin {
 
 namespace {
 
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() { throw FloatingPointOverflow(); }
+
 // The hardware would give an infinity; the program treats that as an error
-// raised by the operation itself, before anything is stored.
-Extended Checked(Extended result) {
-    if (!std::isfinite(result)) {
-        throw FloatingPointOverflow();
+// raised by the operation itself, before anything is stored. Kept inline with
+// the throw out of line, so the check is one compare beside each operation.
+[[gnu::always_inline]] inline Extended Checked(Extended result) {
+    if (!(std::fabs(result) <= std::numeric_limits<Extended>::max())) [[unlikely]] {
+        ThrowOverflow();
     }
     return result;
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+# the unit and window tests, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+bash "$root/scripts/install-deps.sh"
+
+echo "== build and unit tests"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j"$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+echo "== benchmarks build and run once"
+"$root/build/bench/core_bench" --benchmark_min_time=0.01 >/dev/null
+
+echo "== sanitizers"
+bash "$root/scripts/sanitize.sh"
+
+echo "== fuzzing"
+bash "$root/scripts/fuzz.sh"
+
+echo "== all tests passed"
