@@ -1,0 +1,157 @@
+#include "files/equation_file.h"
+
+#include "files/file_error.h"
+#include "files/file_value.h"
+#include "files/integer_text.h"
+#include "files/token_reader.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kovrin {
+
+namespace {
+
+constexpr std::size_t OrderTokenLength = 32;
+constexpr std::size_t ValueTokenLength = 64;
+constexpr int SignificantDigits = 15;
+constexpr std::string_view LineEnd = "\r\n";
+
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(const std::filesystem::path& path) {
+        if (path.empty() || path.native().find('\0') != std::string::npos)
+            throw FileError("Invalid filename");
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0)
+            throw FileErrorFromErrno(errno);
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) {
+            const int code = errno;
+            ::close(fd_);
+            throw FileErrorFromErrno(code);
+        }
+        if (S_ISDIR(info.st_mode)) {
+            ::close(fd_);
+            throw FileErrorFromErrno(EISDIR);
+        }
+    }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    ~FileSource() override { ::close(fd_); }
+
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        for (;;) {
+            const ssize_t count = ::read(fd_, buffer, capacity);
+            if (count >= 0)
+                return static_cast<std::size_t>(count);
+            if (errno != EINTR)
+                throw FileErrorFromErrno(errno);
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
+LoadResult ReadSystem(ByteSource& source, EquationState& state) {
+    TokenReader tokens(source);
+
+    const std::string_view orderToken = tokens.Next(OrderTokenLength);
+    int32_t order = 0;
+    if (!orderToken.empty()) {
+        const auto parsed = ParseInteger(orderToken);
+        if (!parsed)
+            throw NumericInputError();
+        order = *parsed;
+    }
+    if (order < MinOrder || order > MaxOrder)
+        return LoadResult::BadOrder;
+
+    // In file order: the coefficients row by row, then the constants.
+    std::vector<Extended> values(static_cast<std::size_t>(order * (order + 1)), Extended{0});
+    for (Extended& value : values) {
+        const std::string_view token = tokens.Next(ValueTokenLength);
+        if (token.empty())
+            break;
+        const auto parsed = ParseFileValue(token);
+        if (!parsed)
+            throw NumericInputError();
+        value = *parsed;
+    }
+
+    state.FRowCount = order;
+    auto next = values.begin();
+    for (int i = 1; i <= order; ++i)
+        for (int j = 1; j <= order; ++j)
+            state.A(i, j) = *next++;
+    for (int i = 1; i <= order; ++i)
+        state.A(i, order + 1) = *next++;
+    return LoadResult::Loaded;
+}
+
+} // namespace
+
+std::string FileValueText(Extended value) {
+    if (!std::isfinite(value))
+        throw std::invalid_argument("a data file value must be finite");
+    // 64 bytes hold the longest form, "d.dddddddddddddde-dddd", with room to spare.
+    std::array<char, 64> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
+                                      std::chars_format::scientific, SignificantDigits - 1);
+    const std::string_view scientific(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+    const std::size_t exponentAt = scientific.find('e');
+
+    std::string text;
+    text.reserve(23);
+    text.push_back(std::signbit(value) ? '-' : ' ');
+    text.append(scientific.substr(0, exponentAt));
+    text.push_back('E');
+    text.push_back(scientific[exponentAt + 1]);
+    const std::string_view exponent = scientific.substr(exponentAt + 2);
+    text.append(4 - exponent.size(), '0');
+    text.append(exponent);
+    return text;
+}
+
+std::string EquationFileText(const EquationState& state) {
+    const int order = state.FRowCount;
+    if (order < MinOrder || order > MaxOrder)
+        throw std::invalid_argument("equation order out of range: " + std::to_string(order));
+    std::string text = std::to_string(order);
+    text.append(LineEnd);
+    const auto appendLine = [&text](Extended value) {
+        text.append(FileValueText(value));
+        text.append(LineEnd);
+    };
+    for (int i = 1; i <= order; ++i)
+        for (int j = 1; j <= order; ++j)
+            appendLine(state.A(i, j));
+    for (int i = 1; i <= order; ++i)
+        appendLine(state.A(i, order + 1));
+    return text;
+}
+
+void SaveEquationFile(const std::filesystem::path& path, const EquationState& state, const WriteCall& write) {
+    ReplaceFile(path, EquationFileText(state), write);
+}
+
+LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state) {
+    FileSource source(path);
+    return ReadSystem(source, state);
+}
+
+LoadResult ReadEquationData(std::string_view bytes, EquationState& state) {
+    StringSource source(bytes);
+    return ReadSystem(source, state);
+}
+
+} // namespace kovrin

@@ -1,0 +1,71 @@
+#include "files/file_value.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace kovrin {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// The process may run under any locale (the window calls setlocale), and the
+// standard strtold would then expect that locale's decimal mark.
+locale_t ClassicLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+} // namespace
+
+std::optional<Extended> ParseFileValue(std::string_view token) {
+    std::size_t at = 0;
+    const bool negative = !token.empty() && token[0] == '-';
+    if (!token.empty() && (token[0] == '+' || token[0] == '-'))
+        ++at;
+    if (at == token.size())
+        return std::nullopt;
+
+    const std::size_t integerEnd = SkipDigits(token, at);
+    bool anyMantissaDigit = integerEnd > at;
+    at = integerEnd;
+    if (at < token.size() && token[at] == '.') {
+        const std::size_t fractionEnd = SkipDigits(token, at + 1);
+        anyMantissaDigit = anyMantissaDigit || fractionEnd > at + 1;
+        at = fractionEnd;
+    }
+    if (at < token.size() && (token[at] == 'E' || token[at] == 'e')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-'))
+            ++at;
+        const std::size_t exponentEnd = SkipDigits(token, at);
+        if (exponentEnd == at)
+            return std::nullopt;
+        at = exponentEnd;
+    }
+    if (at != token.size())
+        return std::nullopt;
+    if (!anyMantissaDigit)
+        return negative ? -Extended{0} : Extended{0};
+
+    // The grammar checked above is a subset of what strtold accepts, so the
+    // whole text is consumed and no "inf", "nan" or hexadecimal form gets in.
+    const std::string text(token);
+    char* end = nullptr;
+    const Extended value = strtold_l(text.c_str(), &end, ClassicLocale());
+    if (end != text.c_str() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace kovrin

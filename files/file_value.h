@@ -1,0 +1,23 @@
+#pragma once
+// The number form of a value token in the equation data file. Unlike the grid
+// entry rule, the point is always the decimal mark, blanks are never part of a
+// token and the digits may be missing altogether:
+//   [+|-] digits* ["." digits*] [("E"|"e") [+|-] digit+]
+// with at least one character after the sign. Without any mantissa digit the
+// value is zero ("." and "E5" read 0), carrying the sign ("-." is -0).
+//
+// The result is the decimal number correctly rounded to Extended; one too
+// small for Extended becomes a denormal or zero. Returns nothing for any other
+// text and for a value beyond the Extended range, so the result is always
+// finite. Never throws; does not depend on the C locale.
+
+#include "core/extended.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kovrin {
+
+std::optional<Extended> ParseFileValue(std::string_view token);
+
+} // namespace kovrin

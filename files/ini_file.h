@@ -1,0 +1,51 @@
+#pragma once
+// The settings file: a profile file read and written one key at a time. The
+// object holds only the file's name; every call is one access of its own, so
+// nothing stays open between calls.
+//
+// Reads never throw for a missing or unreadable file, section, key or value:
+// they give the default. An integer value is decimal with an optional sign,
+// "$" hexadecimal, or "0x"/"0X" hexadecimal when longer than two characters
+// (ParseInteger); a boolean is an integer other than 0. Strings are cut after
+// 1023 characters.
+//
+// A write reads the file, changes the one key (SetProfileValue) and replaces
+// the file through ReplaceFile, so a failed write leaves the file as it was.
+// The file is created when missing; a read-only one is refused. Any failure
+// throws IniWriteError, "Unable to write to " and the full path.
+
+#include "files/replace_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kovrin {
+
+class TIniFile {
+public:
+    explicit TIniFile(std::filesystem::path fileName);
+    // With the call that writes the new file's bytes, for tests of failing writes.
+    TIniFile(std::filesystem::path fileName, WriteCall write);
+
+    // The full path, as the error text gives it.
+    const std::filesystem::path& FileName() const { return fileName_; }
+
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+private:
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+
+    std::filesystem::path fileName_;
+    WriteCall write_;
+};
+
+} // namespace kovrin
