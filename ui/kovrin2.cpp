@@ -1,13 +1,13 @@
 #include "ui/kovrin2.h"
 
 #include "texts/texts.h"
+#include "ui/kovrin0.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -29,14 +29,6 @@ const QString MakersNotice = QStringLiteral("Copyright (c) 2000 The KOVRIN autho
 
 QString Text(int i) {
     return QString::fromStdString(Msg(i));
-}
-
-// A plain box with the application's title and an OK button; the about box
-// runs before and apart from the main window, so it carries its own.
-void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
 }
 
 QFont DialogFont(int pixelSize) {
@@ -115,12 +107,12 @@ QString TAboutBox::MailLink() {
 
 void TAboutBox::EmailClick() {
     if (!OpenLink(MailLink()))
-        ShowMessage(this, Text(3));
+        ShowMessage(Msg(3));
 }
 
 void TAboutBox::WebsiteClick() {
     if (!OpenLink(WebAddress))
-        ShowMessage(this, Text(4));
+        ShowMessage(Msg(4));
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #include "texts/texts.h"
 #include "ui/busy_cursor.h"
 #include "ui/ini_path.h"
+#include "ui/kovrin0.h"
 #include "ui/kovrin2.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ class AboutBoxTest : public QObject {
 private slots:
     void initTestCase() {
         FDefaultOpener = TAboutBox::OpenUrl;
-        QApplication::setApplicationDisplayName(QStringLiteral("KOVRIN"));
+        ApplicationTitle = QStringLiteral("KOVRIN");
     }
     void init() { SetTextsUS(); }
     void cleanup() { TAboutBox::OpenUrl = FDefaultOpener; }
