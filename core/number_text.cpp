@@ -200,13 +200,9 @@ std::string NumberText(const DecimalDigits& d, int precision, int digits, char d
     return out;
 }
 
-// Beyond this many significant digits the rest of a mantissa only matters by
-// being zero or not: no midpoint between two Extended values, denormals included,
-// has more than about 11,520 significant digits, so one sticky digit in their
-// place rounds the same and keeps the conversion linear.
-constexpr std::size_t kKeptEntryDigits = 12000;
-
-// Extended's largest value has 4933 digits before the point.
+// Extended's largest value has 4933 digits before the point, so a mantissa
+// integer with more digits is beyond the range, and no accepted text needs more
+// digits than that for its rounding.
 constexpr long long kLargestIntegerDigits = 4933;
 
 // The exponent rule caps its digits once the exponent read reaches 500.
@@ -293,7 +289,6 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
     std::string significant;
     long long significantCount = 0;
     long long fractionDigits = 0;
-    bool droppedNonZero = false;
     bool mantissaSeen = false;
     auto takeDigit = [&](char c) {
         mantissaSeen = true;
@@ -301,10 +296,8 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
             return;
         }
         ++significantCount;
-        if (significant.size() < kKeptEntryDigits) {
+        if (significantCount <= kLargestIntegerDigits) {
             significant.push_back(c);
-        } else if (c != '0') {
-            droppedNonZero = true;
         }
     };
     while (i < n && IsDigit(text[i])) {
@@ -348,10 +341,10 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
     if (significantCount == 0) {
         return zero;
     }
-    if (droppedNonZero) {
-        significant.push_back('1');
+    if (significantCount > kLargestIntegerDigits) {
+        return std::nullopt;
     }
-    if (significantCount >= kLargestIntegerDigits &&
+    if (significantCount == kLargestIntegerDigits &&
         std::isinf(DecimalToExtended(significant, significantCount))) {
         return std::nullopt;
     }
