@@ -1,0 +1,50 @@
+#pragma once
+// A spin box that behaves as the program's number boxes must:
+// - its value is the whole number in its text, or the minimum when the text
+//   is not one;
+// - while it has the focus a typed value is taken unchanged, also outside the
+//   range; it is brought into the range when the focus leaves, and values set
+//   by SetValue or by the arrows are always brought into the range;
+// - Changed is emitted on every change of its text, by the user or the program;
+// - of the printable keys it takes only digits, "+", "-" and the decimal
+//   separator, and it refuses Enter; refused keys beep.
+
+#include <QAbstractSpinBox>
+
+namespace kovrin {
+
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    SpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
+
+    int MinValue() const { return FMinValue; }
+    int MaxValue() const { return FMaxValue; }
+    void SetRange(int minValue, int maxValue);
+
+    int Value() const;
+    void SetValue(int value);
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void stepBy(int steps) override;
+
+signals:
+    void Changed();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int Clamped(int value) const;
+    bool WholeNumber(int& value) const;
+
+    int FMinValue;
+    int FMaxValue;
+};
+
+} // namespace kovrin
