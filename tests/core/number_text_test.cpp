@@ -480,8 +480,24 @@ TEST(NumberTextRoundTrip, ExponentTextSurvivesEntry) {
         const std::optional<Extended> back = ParseEntry(text, separators.Decimal);
         ASSERT_TRUE(back.has_value()) << text;
         ASSERT_TRUE(std::isfinite(*back)) << text;
-        ASSERT_EQ(FormatValue(*back, X, 18, 4, separators), text);
+        const std::string again = FormatValue(*back, X, 18, 4, separators);
+        if (value < 0 && std::fabs(value) < kMinNormal) {
+            // A negative denormal shows "-0.0..." and reads back as negative zero,
+            // which has the blank sign.
+            ASSERT_EQ(again, " " + text.substr(1));
+        } else {
+            ASSERT_EQ(again, text);
+        }
     }
+}
+
+TEST(NumberTextRoundTrip, NegativeDenormalReadsBackAsZero) {
+    const std::string text = FormatValue(-kMinNormal / 3, X, 18, 4, kDot);
+    EXPECT_EQ(text, "-0.00000000000000000E+0");
+    const std::optional<Extended> back = ParseEntry(text, '.');
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(*back == 0 && std::signbit(*back));
+    EXPECT_EQ(FormatValue(*back, X, 18, 4, kDot), " 0.00000000000000000E+0");
 }
 
 // Within a few units of the largest value the 18-digit text lies beyond the range
