@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kExpansionDigits = 18;
 
-// The program unmasks overflow, division by zero and invalid operation; the
-// library conversions may raise those flags internally (strtold signals overflow
+// A caller may run with overflow, division by zero or invalid operation
+// unmasked; the library conversions may raise those flags internally (strtold signals overflow
 // through an arithmetic operation), so they run with everything masked and the
 // caller's flags and modes are restored untouched.
 class QuietFloatEnvironment {

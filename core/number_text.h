@@ -2,8 +2,8 @@
 // The text form of numbers: display (FormatValue) and entry (ParseEntry).
 //
 // Both sides are independent of the C locale (the program runs under a Qt
-// application that sets it from the user's environment) and of the floating-point
-// traps the program enables: the conversions run with all exceptions masked and
+// application that sets it from the user's environment) and of any floating-point
+// traps a caller may have enabled: the conversions run with all exceptions masked and
 // rounding to nearest, and the caller's environment is put back afterwards.
 // Neither function throws except std::bad_alloc.
 
