@@ -62,7 +62,9 @@ private:
     int fd_ = -1;
 };
 
-LoadResult ReadSystem(ByteSource& source, EquationState& state) {
+} // namespace
+
+LoadResult ReadEquationData(ByteSource& source, EquationState& state) {
     TokenReader tokens(source);
 
     const std::string_view orderToken = tokens.Next(OrderTokenLength);
@@ -97,8 +99,6 @@ LoadResult ReadSystem(ByteSource& source, EquationState& state) {
         state.A(i, order + 1) = *next++;
     return LoadResult::Loaded;
 }
-
-} // namespace
 
 std::string FileValueText(Extended value) {
     if (!std::isfinite(value))
@@ -146,12 +146,12 @@ void SaveEquationFile(const std::filesystem::path& path, const EquationState& st
 
 LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state) {
     FileSource source(path);
-    return ReadSystem(source, state);
+    return ReadEquationData(source, state);
 }
 
 LoadResult ReadEquationData(std::string_view bytes, EquationState& state) {
     StringSource source(bytes);
-    return ReadSystem(source, state);
+    return ReadEquationData(source, state);
 }
 
 } // namespace kovrin

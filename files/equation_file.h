@@ -15,6 +15,7 @@
 #include "core/equation_state.h"
 #include "core/extended.h"
 #include "files/replace_file.h"
+#include "files/token_reader.h"
 
 #include <filesystem>
 #include <string>
@@ -45,7 +46,8 @@ enum class LoadResult { Loaded, BadOrder };
 // (a value beyond the Extended range included).
 LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state);
 
-// The same reading over bytes in memory.
+// The same reading over bytes in memory, or over any source of bytes.
 LoadResult ReadEquationData(std::string_view bytes, EquationState& state);
+LoadResult ReadEquationData(ByteSource& source, EquationState& state);
 
 } // namespace kovrin
