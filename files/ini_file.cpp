@@ -47,6 +47,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 
 } // namespace
 
+std::optional<int32_t> ParseIniInteger(std::string_view value) {
+    if (value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
+        return ParseInteger("$" + std::string(value.substr(2)));
+    return ParseInteger(value);
+}
+
 TIniFile::TIniFile(std::filesystem::path fileName) : TIniFile(std::move(fileName), SystemWrite) {}
 
 TIniFile::TIniFile(std::filesystem::path fileName, WriteCall write)
@@ -71,12 +77,7 @@ int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, in
     const auto value = Find(section, key);
     if (!value)
         return def;
-    std::optional<int32_t> number;
-    if (value->size() > 2 && (*value)[0] == '0' && ((*value)[1] == 'x' || (*value)[1] == 'X'))
-        number = ParseInteger("$" + value->substr(2));
-    else
-        number = ParseInteger(*value);
-    return number.value_or(def);
+    return ParseIniInteger(*value).value_or(def);
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {

@@ -24,6 +24,10 @@
 
 namespace kovrin {
 
+// An integer value of the settings file (already trimmed): "0x" or "0X"
+// hexadecimal when longer than two characters, else ParseInteger.
+std::optional<int32_t> ParseIniInteger(std::string_view value);
+
 class TIniFile {
 public:
     explicit TIniFile(std::filesystem::path fileName);

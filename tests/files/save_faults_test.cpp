@@ -56,6 +56,10 @@ const Saver SettingsSaver{"SettingsFile",
                               return "Unable to write to " + path.string();
                           }};
 
+void PrintTo(const Saver& saver, std::ostream* out) {
+    *out << saver.name;
+}
+
 struct FaultCase {
     const char* name;
     const char* systemText;
