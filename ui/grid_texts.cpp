@@ -6,7 +6,9 @@ namespace kovrin {
 
 namespace {
 
-int Bounded(int count) { return std::clamp(count, 1, GridTexts::MaxCells); }
+int Bounded(int count) {
+    return std::clamp(count, 1, GridTexts::MaxCells);
+}
 
 } // namespace
 
@@ -63,9 +65,13 @@ void GridTexts::SetCell(int col, int row, const QString& text) {
     }
 }
 
-int GridTexts::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FRowCount - 1; }
+int GridTexts::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FRowCount - 1;
+}
 
-int GridTexts::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FColCount - 1; }
+int GridTexts::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FColCount - 1;
+}
 
 QVariant GridTexts::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {

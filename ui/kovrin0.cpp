@@ -37,7 +37,9 @@ void ReadRegionalSeparators() {
     ThousandSeparator = FirstCharacter(region.groupSeparator(), ',');
 }
 
-void ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, QString::fromStdString(text)); }
+void ShowMessage(const std::string& text) {
+    ShowBox(QMessageBox::NoIcon, QString::fromStdString(text));
+}
 
 void ShowException(const std::exception& error) {
     QString text = QString::fromStdString(error.what());

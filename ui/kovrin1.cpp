@@ -38,7 +38,9 @@ QFont DesignFont(const char* family, int pixels) {
     return font;
 }
 
-QIcon Picture(const char* name) { return QIcon(QStringLiteral(":/kovrin/%1.svg").arg(QLatin1String(name))); }
+QIcon Picture(const char* name) {
+    return QIcon(QStringLiteral(":/kovrin/%1.svg").arg(QLatin1String(name)));
+}
 
 QGroupBox* GridGroup(const char* name, const char* caption, StringGrid* grid, QWidget* parent) {
     auto* group = new QGroupBox(QString::fromLatin1(caption), parent);
@@ -52,10 +54,13 @@ QGroupBox* GridGroup(const char* name, const char* caption, StringGrid* grid, QW
 StringGrid* NewGrid(const char* name, int colCount, bool editable) {
     auto* grid = new StringGrid(colCount, 25, editable);
     grid->setObjectName(QString::fromLatin1(name));
+    // The result grids show results only: no focus, no selection, no scrolling.
+    grid->setEnabled(editable);
     return grid;
 }
 
-template <class Widget> Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
+template <class Widget>
+Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(left, top, width, height);
     return widget;
@@ -241,10 +246,11 @@ QWidget* TMainWindow::CreateButtonPanel() {
     PnlButton = new QFrame;
     PnlButton->setObjectName(QStringLiteral("PnlButton"));
     PnlButton->setFixedWidth(110);
-    BtnSolve = Placed(new QPushButton(Picture("solve"), QStringLiteral("Solve"), PnlButton), "BtnSolve", 10, 13,
-                      90, 30);
+    BtnSolve = Placed(new QPushButton(Picture("solve"), QStringLiteral("Solve"), PnlButton), "BtnSolve", 10,
+                      13, 90, 30);
     BtnSolve->setDefault(true);
-    GrpRowCount = Placed(new QGroupBox(QStringLiteral("Number of Rows"), PnlButton), "GrpRowCount", 2, 52, 105, 42);
+    GrpRowCount =
+        Placed(new QGroupBox(QStringLiteral("Number of Rows"), PnlButton), "GrpRowCount", 2, 52, 105, 42);
     EditRowCount = Placed(new SpinEdit(MinOrder, MaxOrder, 3, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
     GrpNumDisplay = Placed(new RadioGroup(QStringLiteral("Number Display"),
                                           {QStringLiteral("Automatic"), QStringLiteral("Exponent"),
@@ -252,12 +258,13 @@ QWidget* TMainWindow::CreateButtonPanel() {
                                           PnlButton),
                            "GrpNumDisplay", 2, 96, 105, 65);
     GrpNumDisplay->SetItemIndex(0);
-    GrpPrecision = Placed(new ClickGroupBox(QStringLiteral("Precision"), PnlButton), "GrpPrecision", 2, 160, 105, 42);
+    GrpPrecision =
+        Placed(new ClickGroupBox(QStringLiteral("Precision"), PnlButton), "GrpPrecision", 2, 160, 105, 42);
     EditPrecision = Placed(new SpinEdit(1, 18, 6, GrpPrecision), "EditPrecision", 32, 14, 41, 22);
     GrpDigits = Placed(new ClickGroupBox(QStringLiteral("Digits"), PnlButton), "GrpDigits", 2, 202, 105, 42);
     EditDigits = Placed(new SpinEdit(1, 18, 4, GrpDigits), "EditDigits", 32, 14, 41, 22);
-    GrpDecSep = Placed(new RadioGroup(QStringLiteral("Decimal Point"), {QStringLiteral("Dot"), QStringLiteral("Comma")},
-                                      PnlButton),
+    GrpDecSep = Placed(new RadioGroup(QStringLiteral("Decimal Point"),
+                                      {QStringLiteral("Dot"), QStringLiteral("Comma")}, PnlButton),
                        "GrpDecSep", 2, 244, 105, 50);
     GrpDecSep->SetItemIndex(0);
     return PnlButton;
@@ -365,7 +372,8 @@ void TMainWindow::FormShow() {
     FState.FSolved = false;
     FAcceptRowCount = true;
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    IniFileName = program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".ini");
+    IniFileName =
+        program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".ini");
     LoadSettings(*this);
     SetLanguage(Language);
     WriteGridHeaders();
@@ -379,7 +387,8 @@ void TMainWindow::WriteGridHeaders() {
     const int n = FState.FRowCount;
     for (int i = 1; i <= MaxOrder; ++i) {
         const QString number = QString::number(i);
-        GridInpMatrix->SetCell(i, 0, QStringLiteral("* X") + number + (i == n ? QString() : QStringLiteral(" +")));
+        GridInpMatrix->SetCell(i, 0,
+                               QStringLiteral("* X") + number + (i == n ? QString() : QStringLiteral(" +")));
         GridInpMatrix->SetCell(0, i, number);
         GridInpVector->SetCell(0, i, QStringLiteral(" ="));
         GridInverse->SetCell(i, 0, number);

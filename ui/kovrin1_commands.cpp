@@ -25,7 +25,9 @@ namespace kovrin {
 
 namespace {
 
-QString Text(int number) { return QString::fromStdString(Msg(number)); }
+QString Text(int number) {
+    return QString::fromStdString(Msg(number));
+}
 
 constexpr int FixedPointItem = 2;
 
@@ -132,7 +134,9 @@ void TMainWindow::MnuFileClick() {
     MnuFileSave->setEnabled(!FFileName.isEmpty());
 }
 
-void TMainWindow::MnuFileExitClick() { close(); }
+void TMainWindow::MnuFileExitClick() {
+    close();
+}
 
 void TMainWindow::MnuOptionsClick() {
     MnuOptToolBar->setText(Text(15));
@@ -145,7 +149,9 @@ void TMainWindow::MnuOptionsClick() {
     MnuOptHints->setChecked(toolBarShown && FShowHint);
 }
 
-void TMainWindow::MnuOptToolBarClick() { ToolBar->setHidden(!ToolBar->isHidden()); }
+void TMainWindow::MnuOptToolBarClick() {
+    ToolBar->setHidden(!ToolBar->isHidden());
+}
 
 void TMainWindow::MnuOptHintsClick() {
     Guarded([this] {
@@ -189,7 +195,9 @@ void TMainWindow::MnuOptLngNLClick() {
     });
 }
 
-void TMainWindow::MnuHelpClick() { MnuHelpAbout->setText(Text(22)); }
+void TMainWindow::MnuHelpClick() {
+    MnuHelpAbout->setText(Text(22));
+}
 
 void TMainWindow::MnuHelpAboutClick() {
     if (AboutBox) {
@@ -204,10 +212,18 @@ void TMainWindow::RunShortcut(void (TMainWindow::*dropDown)(), QAction* item) {
     }
 }
 
-void TMainWindow::OpenKeyPressed() { RunShortcut(&TMainWindow::MnuFileClick, MnuFileOpen); }
-void TMainWindow::SaveKeyPressed() { RunShortcut(&TMainWindow::MnuFileClick, MnuFileSave); }
-void TMainWindow::ExitKeyPressed() { RunShortcut(&TMainWindow::MnuFileClick, MnuFileExit); }
-void TMainWindow::AboutKeyPressed() { RunShortcut(&TMainWindow::MnuHelpClick, MnuHelpAbout); }
+void TMainWindow::OpenKeyPressed() {
+    RunShortcut(&TMainWindow::MnuFileClick, MnuFileOpen);
+}
+void TMainWindow::SaveKeyPressed() {
+    RunShortcut(&TMainWindow::MnuFileClick, MnuFileSave);
+}
+void TMainWindow::ExitKeyPressed() {
+    RunShortcut(&TMainWindow::MnuFileClick, MnuFileExit);
+}
+void TMainWindow::AboutKeyPressed() {
+    RunShortcut(&TMainWindow::MnuHelpClick, MnuHelpAbout);
+}
 
 void TMainWindow::GrpNumDisplayClick() {
     Guarded([this] {

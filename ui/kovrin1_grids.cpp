@@ -20,15 +20,20 @@ namespace kovrin {
 
 namespace {
 
-int Max(int a, int b) { return b < a ? a : b; }
+int Max(int a, int b) {
+    return b < a ? a : b;
+}
 
-int TextWidth(const QFontMetrics& metrics, const QString& text) { return metrics.horizontalAdvance(text); }
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+    return metrics.horizontalAdvance(text);
+}
 
 } // namespace
 
 QString TMainWindow::FormatValue(Extended value) const {
     return QString::fromStdString(kovrin::FormatValue(value, FFloatFormat, EditPrecision->Value(),
-                                                      EditDigits->Value(), {DecimalSeparator, ThousandSeparator}));
+                                                      EditDigits->Value(),
+                                                      {DecimalSeparator, ThousandSeparator}));
 }
 
 void TMainWindow::ClearSystem() {
@@ -42,7 +47,8 @@ void TMainWindow::ShowInput() {
     GridInpMatrix->SetRowCount(n + 1);
     GridInpMatrix->SetColCount(n + 1);
     for (int j = 1; j <= n; ++j) {
-        GridInpMatrix->SetCell(j, 0, QStringLiteral("* X%1").arg(j) + (j < n ? QStringLiteral(" +") : QString()));
+        GridInpMatrix->SetCell(j, 0,
+                               QStringLiteral("* X%1").arg(j) + (j < n ? QStringLiteral(" +") : QString()));
     }
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
@@ -73,7 +79,9 @@ void TMainWindow::ShowResult() {
     MarkSizesStale();
 }
 
-QString TMainWindow::GridInpMatrixGetEditText(int col, int row) const { return FormatValue(FState.A(row, col)); }
+QString TMainWindow::GridInpMatrixGetEditText(int col, int row) const {
+    return FormatValue(FState.A(row, col));
+}
 
 QString TMainWindow::GridInpVectorGetEditText(int, int row) const {
     return FormatValue(FState.A(row, FState.FRowCount + 1));
@@ -150,11 +158,17 @@ void TMainWindow::LimitPanels() {
     GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
 }
 
-void TMainWindow::HSplitterMoved() { LimitPanels(); }
+void TMainWindow::HSplitterMoved() {
+    LimitPanels();
+}
 
-void TMainWindow::InpSplitterMoved() { GrpSolution->setFixedWidth(GrpInpVector->minimumWidth()); }
+void TMainWindow::InpSplitterMoved() {
+    GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
+}
 
-void TMainWindow::OutSplitterMoved() { GrpInpVector->setFixedWidth(GrpSolution->minimumWidth()); }
+void TMainWindow::OutSplitterMoved() {
+    GrpInpVector->setFixedWidth(GrpSolution->minimumWidth());
+}
 
 void TMainWindow::FitGrids() {
     if (!MainShown) {
@@ -174,7 +188,8 @@ void TMainWindow::FitGrids() {
 
     int w = 20;
     int h = 19;
-    for (const auto& [grid, metrics] : {std::pair{GridInpMatrix, &square}, std::pair{GridInverse, &inverse}}) {
+    for (const auto& [grid, metrics] :
+         {std::pair{GridInpMatrix, &square}, std::pair{GridInverse, &inverse}}) {
         for (int c = 1; c <= n; ++c) {
             for (int r = 0; r <= n; ++r) {
                 w = Max(w, TextWidth(*metrics, grid->Cells(c, r)) + 10);

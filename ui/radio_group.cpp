@@ -43,14 +43,17 @@ void RadioGroup::SetItems(const QStringList& items) {
     }
 }
 
-QRadioButton* RadioGroup::Item(int index) const { return FItems.at(static_cast<std::size_t>(index)); }
+QRadioButton* RadioGroup::Item(int index) const {
+    return FItems.at(static_cast<std::size_t>(index));
+}
 
 void RadioGroup::ItemToggled(int index, bool checked) {
     if (checked && index != FItemIndex) {
         FItemIndex = index;
         emit Clicked();
     } else if (!checked && index == FItemIndex &&
-               std::none_of(FItems.cbegin(), FItems.cend(), [](const QRadioButton* item) { return item->isChecked(); })) {
+               std::none_of(FItems.cbegin(), FItems.cend(),
+                            [](const QRadioButton* item) { return item->isChecked(); })) {
         FItemIndex = -1;
         emit Clicked();
     }

@@ -6,6 +6,8 @@ namespace kovrin {
 
 void LoadSettings(TMainWindow&) {}
 
-bool SaveSettings(TMainWindow&) { return true; }
+bool SaveSettings(TMainWindow&) {
+    return true;
+}
 
 } // namespace kovrin

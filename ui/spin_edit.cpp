@@ -34,9 +34,13 @@ int SpinEdit::Value() const {
     return WholeNumber(value) ? value : FMinValue;
 }
 
-void SpinEdit::SetValue(int value) { SetText(QString::number(Clamped(value))); }
+void SpinEdit::SetValue(int value) {
+    SetText(QString::number(Clamped(value)));
+}
 
-QString SpinEdit::Text() const { return lineEdit()->text(); }
+QString SpinEdit::Text() const {
+    return lineEdit()->text();
+}
 
 void SpinEdit::SetText(const QString& text) {
     if (lineEdit()->text() != text) {
@@ -44,7 +48,9 @@ void SpinEdit::SetText(const QString& text) {
     }
 }
 
-int SpinEdit::Clamped(int value) const { return std::clamp(value, FMinValue, std::max(FMinValue, FMaxValue)); }
+int SpinEdit::Clamped(int value) const {
+    return std::clamp(value, FMinValue, std::max(FMinValue, FMaxValue));
+}
 
 QValidator::State SpinEdit::validate(QString& input, int&) const {
     const QChar decimal = QLatin1Char(DecimalSeparator);

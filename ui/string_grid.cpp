@@ -56,8 +56,12 @@ StringGrid::StringGrid(int colCount, int rowCount, bool editable, QWidget* paren
     SetCurrentCell(1, 1);
 }
 
-int StringGrid::ColCount() const { return FTexts->ColCount(); }
-int StringGrid::RowCount() const { return FTexts->RowCount(); }
+int StringGrid::ColCount() const {
+    return FTexts->ColCount();
+}
+int StringGrid::RowCount() const {
+    return FTexts->RowCount();
+}
 
 void StringGrid::SetColCount(int count) {
     FTexts->SetColCount(count);
@@ -73,7 +77,9 @@ void StringGrid::SetRowCount(int count) {
     }
 }
 
-const QString& StringGrid::Cells(int col, int row) const { return FTexts->Cell(col, row); }
+const QString& StringGrid::Cells(int col, int row) const {
+    return FTexts->Cell(col, row);
+}
 
 void StringGrid::SetCell(int col, int row, const QString& text) {
     FTexts->SetCell(col, row, text);
@@ -117,8 +123,12 @@ void StringGrid::SetTextColor(const QColor& color) {
     setPalette(colours);
 }
 
-int StringGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() + 1 : -1; }
-int StringGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() + 1 : -1; }
+int StringGrid::Col() const {
+    return currentIndex().isValid() ? currentIndex().column() + 1 : -1;
+}
+int StringGrid::Row() const {
+    return currentIndex().isValid() ? currentIndex().row() + 1 : -1;
+}
 
 void StringGrid::SetCurrentCell(int col, int row) {
     const QModelIndex cell = FTexts->index(row - 1, col - 1);

@@ -1,0 +1,574 @@
+// Drives the real main window by its components, found by object name, and
+// checks what the grids, boxes and panels show against the worked examples.
+
+#include "message_box_catcher.h"
+
+#include "core/number_text.h"
+#include "texts/texts.h"
+#include "ui/kovrin0.h"
+#include "ui/kovrin1.h"
+#include "ui/kovrin2.h"
+#include "ui/pane_splitter.h"
+#include "ui/radio_group.h"
+#include "ui/spin_edit.h"
+#include "ui/status_panels.h"
+#include "ui/string_grid.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kovrin;
+
+namespace {
+
+constexpr auto TitleUS = "Gauss-Jordan matrix elimination";
+
+QStringList ShownTexts(const StringGrid* grid, int n, bool square) {
+    QStringList texts;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= (square ? n : 1); ++j) {
+            texts << grid->Cells(j, i);
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpShowsAnEmptyThreeByThreeSystem();
+    void typingStoresEveryKeyThatMakesANumber();
+    void visitingACellNeverChangesItsValue();
+    void solve_data();
+    void solve();
+    void rowCountBoxChangesTheOrderOnEveryKey_data();
+    void rowCountBoxChangesTheOrderOnEveryKey();
+    void changingTheOrderKeepsTheCellsAndClearsTheResults();
+    void displayControlsReformatEveryNumber_data();
+    void displayControlsReformatEveryNumber();
+    void digitsBoxReturnsToItsDefault();
+    void separatorGroupSwitchesDisplayAndEntry();
+    void languageSwitchWritesEveryText();
+    void languageButtonBringsItsSeparatorBack();
+    void shortcutKeysRunTheDropDownHandlerFirst();
+    void toolBarAndHintsFollowTheirSwitches();
+    void sizingPassFitsSharedColumnsAndPanels();
+    void newColumnsWaitForTheIdleMoment();
+    void layoutLimitsHoldThePanelBounds();
+    void splittersKeepTheRightHandGroupsEqual();
+
+private:
+    template <class T> T* Find(const char* name) const {
+        T* found = FWindow->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no component %s", name);
+        }
+        return found;
+    }
+    StringGrid* Grid(const char* name) const { return Find<StringGrid>(name); }
+    void Type(const char* grid, int col, int row, const QString& text);
+    void SetOrder(int n);
+    void EnterSystem(int n, const QStringList& coefficients, const QStringList& constants);
+    static void Drag(QWidget* splitter, QPoint from, QPoint to) {
+        // The press must find the splitter where the last move has put it.
+        QApplication::processEvents();
+        QTest::mousePress(splitter, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(splitter, Qt::LeftButton, {}, to);
+    }
+    void Solve() { QTest::mouseClick(Find<QPushButton>("BtnSolve"), Qt::LeftButton); }
+    void WaitForSizing() { QTRY_VERIFY(!FWindow->SizesStale()); }
+    void SelectDisplay(int item) {
+        QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(item), Qt::LeftButton);
+    }
+
+    std::unique_ptr<TMainWindow> FWindow;
+    // Answers every box, so that an unexpected one fails a check instead of
+    // blocking the run.
+    std::unique_ptr<MessageBoxCatcher> FBoxes;
+};
+
+void MainWindowTest::init() {
+    DecimalSeparator = '.';
+    ThousandSeparator = ',';
+    Language = LanguageEnglish;
+    FBoxes = std::make_unique<MessageBoxCatcher>();
+    FWindow = std::make_unique<TMainWindow>();
+    FWindow->show();
+    QApplication::setActiveWindow(FWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    WaitForSizing();
+}
+
+void MainWindowTest::cleanup() {
+    FWindow.reset();
+    FBoxes.reset();
+}
+
+void MainWindowTest::Type(const char* grid, int col, int row, const QString& text) {
+    StringGrid* target = Grid(grid);
+    target->SetCurrentCell(col, row);
+    QTest::keyClicks(target->Editor(), text);
+}
+
+void MainWindowTest::SetOrder(int n) {
+    QLineEdit* box = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(n));
+    QCOMPARE(FWindow->State().FRowCount, n);
+}
+
+void MainWindowTest::EnterSystem(int n, const QStringList& coefficients, const QStringList& constants) {
+    SetOrder(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            Type("GridInpMatrix", j, i, coefficients.at((i - 1) * n + j - 1));
+        }
+        Type("GridInpVector", 1, i, constants.at(i - 1));
+    }
+}
+
+void MainWindowTest::startUpShowsAnEmptyThreeByThreeSystem() {
+    QCOMPARE(FWindow->windowTitle(), QString::fromLatin1(TitleUS));
+    QCOMPARE(FWindow->State().FRowCount, 3);
+    QVERIFY(!FWindow->State().FSolved);
+    QVERIFY(MainShown);
+    const StringGrid* matrix = Grid("GridInpMatrix");
+    QCOMPARE(matrix->RowCount(), 4);
+    QCOMPARE(matrix->ColCount(), 4);
+    QCOMPARE(matrix->Cells(1, 0), QStringLiteral("* X1 +"));
+    QCOMPARE(matrix->Cells(3, 0), QStringLiteral("* X3"));
+    QCOMPARE(matrix->Cells(4, 0), QStringLiteral("* X4 +")); // kept beyond N for a later growth
+    QCOMPARE(matrix->Cells(0, 2), QStringLiteral("2"));
+    QCOMPARE(matrix->Cells(2, 2), QStringLiteral(" 0"));
+    QCOMPARE(Grid("GridInpVector")->Cells(0, 1), QStringLiteral(" ="));
+    QCOMPARE(Grid("GridSolution")->Cells(0, 25), QStringLiteral("X25="));
+    QCOMPARE(Grid("GridInverse")->Cells(3, 0), QStringLiteral("3"));
+    QCOMPARE(ShownTexts(Grid("GridInverse"), 3, true), QStringList(9, QString()));
+    QVERIFY(!Grid("GridInverse")->isEnabled());
+    QCOMPARE(Find<SpinEdit>("EditDigits")->Value(), 2);
+    QCOMPARE(Find<QGroupBox>("GrpDigits")->title(), QStringLiteral("Exponent Digits"));
+    QVERIFY(!Find<QToolButton>("BtnFileSave")->isEnabled());
+    QCOMPARE(Find<QToolButton>("BtnFileNew")->toolTip(), QStringLiteral("New"));
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(0).Text, QStringLiteral("Determinant:"));
+    QCOMPARE(Find<QLineEdit>("InplaceEditor")->text(), QStringLiteral(" 0"));
+    QVERIFY(!FWindow->windowIcon().isNull());
+    QVERIFY(FWindow->frameGeometry().width() >= 600 && FWindow->frameGeometry().height() >= 388);
+}
+
+void MainWindowTest::typingStoresEveryKeyThatMakesANumber() {
+    Type("GridInpMatrix", 2, 1, QStringLiteral("7"));
+    QCOMPARE(FWindow->State().A(1, 2), Extended(7));
+    QLineEdit* editor = Grid("GridInpMatrix")->Editor();
+    editor->selectAll();
+    const std::pair<char, Extended> keys[] = {{'-', 7}, {'2', -2}, {'.', -2}, {'5', -2.5L}};
+    for (const auto& [key, stored] : keys) {
+        QTest::keyClick(editor, key);
+        QCOMPARE(FWindow->State().A(1, 2), stored);
+    }
+    QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral("-2.5"));
+
+    // Not a number: nothing stored, nothing said, the cell keeps the text until the next refill.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1,5x"));
+    QCOMPARE(FWindow->State().A(1, 2), Extended(1));
+    QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral("1,5x"));
+    Find<SpinEdit>("EditPrecision")->SetValue(5);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral(" 1"));
+    QCOMPARE(editor->text(), QStringLiteral(" 1"));
+    QVERIFY(FBoxes->Boxes().empty());
+
+    Type("GridInpVector", 1, 3, QStringLiteral("4"));
+    QCOMPARE(FWindow->State().A(3, 4), Extended(4));
+}
+
+void MainWindowTest::visitingACellNeverChangesItsValue() {
+    const Extended typed = *ParseEntry("0.1234567", '.');
+    Type("GridInpMatrix", 1, 1, QStringLiteral("0.1234567"));
+    Solve(); // refills the cell with its six-digit display text
+    StringGrid* matrix = Grid("GridInpMatrix");
+    matrix->SetCurrentCell(2, 1);
+    matrix->SetCurrentCell(1, 1);
+    QCOMPARE(matrix->Editor()->text(), QStringLiteral(" 0.123457"));
+    QCOMPARE(matrix->Editor()->selectedText(), matrix->Editor()->text());
+    matrix->SetCurrentCell(1, 2);
+    Solve();
+    QCOMPARE(FWindow->State().A(1, 1), typed);
+    QCOMPARE(FBoxes->Texts(), (QStringList{"No solution", "No solution"}));
+}
+
+void MainWindowTest::solve_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("coefficients");
+    QTest::addColumn<QStringList>("constants");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("inverse");
+    QTest::addColumn<QStringList>("solution");
+    QTest::addColumn<QString>("determinant");
+
+    const QStringList none;
+    QTest::newRow("2x2 regular") << 2 << QStringList{"2", "1", "1", "3"} << QStringList{"3", "5"} << none
+                                 << QStringList{" 0.6", "-0.2", "-0.2", " 0.4"} << QStringList{" 0.8", " 1.4"}
+                                 << " 5";
+    QTest::newRow("3x3 regular") << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "10"}
+                                 << QStringList{"6", "15", "25"} << none
+                                 << QStringList{"-0.666667", "-1.33333", " 1", "-0.666667", " 3.66667",
+                                                "-2",        " 1",       "-2", " 1"}
+                                 << QStringList{" 1", " 1", " 1"} << "-3";
+    const QStringList noSolution{"No solution"};
+    // A row exchange would solve it, but pivots come from the diagonal.
+    QTest::newRow("first pivot zero")
+        << 2 << QStringList{"0", "1", "1", "0"} << QStringList{"1", "1"} << noSolution
+        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+    QTest::newRow("second pivot exactly zero")
+        << 2 << QStringList{"1", "2", "2", "4"} << QStringList{"1", "1"} << noSolution
+        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+    QTest::newRow("negative zero pivot")
+        << 2 << QStringList{"-0", "1", "1", "1"} << QStringList{"1", "1"} << noSolution
+        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+    QTest::newRow("all zero") << 3 << QStringList(9, "0") << QStringList(3, "0") << noSolution
+                              << QStringList(9, QString()) << QStringList(3, QString()) << "";
+    // The determinant overflows although solution and inverse would fit; the
+    // command ends in the error report and refreshes nothing.
+    QTest::newRow("overflow") << 2 << QStringList{"1E3000", "0", "0", "1E3000"} << QStringList{"1", "1"}
+                              << QStringList{"Floating point overflow."} << QStringList(4, QString())
+                              << QStringList(2, QString()) << "";
+}
+
+void MainWindowTest::solve() {
+    QFETCH(int, n);
+    QFETCH(QStringList, coefficients);
+    QFETCH(QStringList, constants);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, inverse);
+    QFETCH(QStringList, solution);
+    QFETCH(QString, determinant);
+
+    EnterSystem(n, coefficients, constants);
+    Solve();
+    QCOMPARE(FBoxes->Texts(), messages);
+    for (const CaughtBox& box : FBoxes->Boxes()) {
+        QCOMPARE(box.Title, QString::fromLatin1(TitleUS));
+        const bool report = box.Text.endsWith(QLatin1Char('.'));
+        QCOMPARE(box.Icon, report ? QMessageBox::Critical : QMessageBox::NoIcon);
+    }
+    QCOMPARE(ShownTexts(Grid("GridInverse"), n, true), inverse);
+    QCOMPARE(ShownTexts(Grid("GridSolution"), n, false), solution);
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, determinant);
+    QCOMPARE(FWindow->State().FSolved, !determinant.isEmpty());
+    if (messages.isEmpty()) {
+        QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), FWindow->FormatValue(FWindow->State().A(1, 1)));
+    }
+}
+
+void MainWindowTest::rowCountBoxChangesTheOrderOnEveryKey_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<int>>("orders");
+    QTest::addColumn<QString>("textAfterLeaving");
+    QTest::newRow("30 passes 3, then stops at the upper limit") << "30" << QList<int>{3, 25} << "25";
+    QTest::newRow("0 counts as the lower limit") << "0" << QList<int>{2} << "2";
+    QTest::newRow("a refused letter changes nothing") << "5a" << QList<int>{5, 5} << "5";
+    QTest::newRow("a lone sign is no number") << "-" << QList<int>{2} << "-";
+}
+
+void MainWindowTest::rowCountBoxChangesTheOrderOnEveryKey() {
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, orders);
+    QFETCH(QString, textAfterLeaving);
+    auto* box = Find<SpinEdit>("EditRowCount");
+    QLineEdit* text = box->findChild<QLineEdit*>();
+    text->selectAll();
+    for (int i = 0; i < keys.size(); ++i) {
+        QTest::keyClick(text, keys.at(i).toLatin1());
+        QCOMPARE(FWindow->State().FRowCount, orders.at(i));
+        QCOMPARE(Grid("GridInverse")->RowCount(), orders.at(i) + 1);
+    }
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &leave);
+    QCOMPARE(box->Text(), textAfterLeaving);
+    QCOMPARE(FWindow->State().FRowCount, orders.last());
+}
+
+void MainWindowTest::changingTheOrderKeepsTheCellsAndClearsTheResults() {
+    EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
+    Solve();
+    QVERIFY(FWindow->State().FSolved);
+    SetOrder(3);
+    QVERIFY(!FWindow->State().FSolved);
+    QCOMPARE(ShownTexts(Grid("GridInverse"), 3, true), QStringList(9, QString()));
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, QString());
+    // The old constants become the coefficients of X3.
+    QCOMPARE(Grid("GridInpMatrix")->Cells(3, 1), QStringLiteral(" 3"));
+    QCOMPARE(Grid("GridInpMatrix")->Cells(2, 0), QStringLiteral("* X2 +"));
+    QCOMPARE(Grid("GridInpMatrix")->Cells(3, 0), QStringLiteral("* X3"));
+    SetOrder(5);
+    SetOrder(2);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(2, 0), QStringLiteral("* X2"));
+    QCOMPARE(Grid("GridInpMatrix")->Cells(5, 0), QStringLiteral("* X5"));
+    QCOMPARE(ShownTexts(Grid("GridInpVector"), 2, false), (QStringList{" 3", " 5"}));
+    Solve();
+    QCOMPARE(ShownTexts(Grid("GridSolution"), 2, false), (QStringList{" 0.8", " 1.4"}));
+}
+
+void MainWindowTest::displayControlsReformatEveryNumber_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("inverse");
+    QTest::addColumn<QString>("coefficient");
+    QTest::addColumn<QString>("digitsCaption");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("automatic") << 0 << 6 << "-0.666667"
+                               << " 10"
+                               << "Exponent Digits" << 2;
+    QTest::newRow("automatic, precision 1 counts as 2") << 0 << 1 << "-0.67"
+                                                        << " 10"
+                                                        << "Exponent Digits" << 2;
+    QTest::newRow("exponent") << 1 << 6 << "-6.66667E-01"
+                              << " 1.00000E+01"
+                              << "Exponent Digits" << 2;
+    QTest::newRow("fixed point") << 2 << 6 << "-0.6667"
+                                 << " 10.0000"
+                                 << "Decimal Digits" << 4;
+}
+
+void MainWindowTest::displayControlsReformatEveryNumber() {
+    QFETCH(int, mode);
+    QFETCH(int, precision);
+    QFETCH(QString, inverse);
+    QFETCH(QString, coefficient);
+    QFETCH(QString, digitsCaption);
+    QFETCH(int, digits);
+    EnterSystem(3, {"1", "2", "3", "4", "5", "6", "7", "8", "10"}, {"6", "15", "25"});
+    Solve();
+    SelectDisplay(mode);
+    Find<SpinEdit>("EditPrecision")->SetValue(precision);
+    QCOMPARE(Grid("GridInverse")->Cells(1, 1), inverse);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(3, 3), coefficient);
+    QCOMPARE(Find<QGroupBox>("GrpDigits")->title(), digitsCaption);
+    QCOMPARE(Find<SpinEdit>("EditDigits")->Value(), digits);
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, FWindow->FormatValue(-3));
+}
+
+void MainWindowTest::digitsBoxReturnsToItsDefault() {
+    SelectDisplay(1);
+    auto* digits = Find<SpinEdit>("EditDigits");
+    digits->SetValue(3);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 0.00000E+000"));
+    QTest::mouseClick(Find<QToolButton>("BtnHints"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>("BtnHints"), Qt::LeftButton);
+    QCOMPARE(digits->Value(), 2);
+    digits->SetValue(3);
+    // A click on the precision group beside its box counts as a display click.
+    QTest::mouseClick(Find<QGroupBox>("GrpPrecision"), Qt::LeftButton, {}, QPoint(5, 30));
+    QCOMPARE(digits->Value(), 2);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 0.00000E+00"));
+    SelectDisplay(2);
+    QCOMPARE(digits->MinValue(), 0);
+    QCOMPARE(digits->MaxValue(), 18);
+}
+
+void MainWindowTest::separatorGroupSwitchesDisplayAndEntry() {
+    Type("GridInpMatrix", 1, 1, QStringLiteral("1234.5"));
+    SelectDisplay(2);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 1,234.5000"));
+    QTest::mouseClick(Find<RadioGroup>("GrpDecSep")->Item(1), Qt::LeftButton);
+    QCOMPARE(DecimalSeparator, ',');
+    QCOMPARE(ThousandSeparator, '.');
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 1.234,5000"));
+    Type("GridInpMatrix", 2, 2, QStringLiteral("0,5"));
+    QCOMPARE(FWindow->State().A(2, 2), Extended(0.5));
+    Type("GridInpMatrix", 2, 2, QStringLiteral("0.25"));
+    QCOMPARE(FWindow->State().A(2, 2), Extended(0.5));
+}
+
+void MainWindowTest::languageSwitchWritesEveryText() {
+    EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
+    Solve();
+    QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
+    QCOMPARE(Language, LanguageDutch);
+    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Gauss-Jordan matrix eliminatie"));
+    QCOMPARE(ApplicationTitle, QStringLiteral("Gauss-Jordan matrix eliminatie"));
+    QCOMPARE(Find<QPushButton>("BtnSolve")->text(), QStringLiteral("Los op"));
+    QCOMPARE(Find<QMenu>("MnuFile")->title(), QStringLiteral("&Bestand"));
+    QCOMPARE(Find<QToolButton>("BtnLngNL")->toolTip(), QStringLiteral("Nederlands"));
+    QVERIFY(Find<QToolButton>("BtnLngNL")->isChecked());
+    QVERIFY(!Find<QToolButton>("BtnLngUS")->isChecked());
+    QVERIFY(Find<QAction>("MnuOptLngNL")->isChecked());
+    QCOMPARE(Find<RadioGroup>("GrpDecSep")->ItemIndex(), 1);
+    QCOMPARE(Find<RadioGroup>("GrpDecSep")->Item(1)->text(), QStringLiteral("Komma"));
+    QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->Item(2)->text(), QStringLiteral("Vaste komma"));
+    QCOMPARE(Find<QGroupBox>("GrpInpVector")->title(), QStringLiteral("Konstanten"));
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(2).Text, QStringLiteral("Bestand:"));
+    QCOMPARE(ShownTexts(Grid("GridSolution"), 2, false), (QStringList{" 0,8", " 1,4"}));
+    auto* open = Find<QFileDialog>("DlgFileOpen");
+    QCOMPARE(open->windowTitle(), QStringLiteral("Openen"));
+    QCOMPARE(open->nameFilters(), (QStringList{"data bestanden (*.dat)", "alle bestanden (*.*)"}));
+    QCOMPARE(Find<QFileDialog>("DlgFileSave")->windowTitle(), QStringLiteral("Opslaan als"));
+    QCOMPARE(Find<QFileDialog>("DlgFileSave")->defaultSuffix(), QStringLiteral("dat"));
+
+    // Sub-menu captions follow when their menu drops down.
+    QCOMPARE(Find<QAction>("MnuOptFont")->text(), QStringLiteral("&Font..."));
+    emit Find<QMenu>("MnuOptions")->aboutToShow();
+    QCOMPARE(Find<QAction>("MnuOptFont")->text(), QStringLiteral("&Font"));
+    emit Find<QMenu>("MnuOptLanguage")->aboutToShow();
+    QCOMPARE(Find<QAction>("MnuOptLngUS")->text(), QStringLiteral("&Engels"));
+    emit Find<QMenu>("MnuHelp")->aboutToShow();
+    QCOMPARE(Find<QAction>("MnuHelpAbout")->text(), QStringLiteral("&Info..."));
+}
+
+void MainWindowTest::languageButtonBringsItsSeparatorBack() {
+    QTest::mouseClick(Find<RadioGroup>("GrpDecSep")->Item(1), Qt::LeftButton);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 0"));
+    Type("GridInpMatrix", 1, 1, QStringLiteral("2,5"));
+    SelectDisplay(1);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 2,50000E+00"));
+    QTest::mouseClick(Find<QToolButton>("BtnLngUS"), Qt::LeftButton); // already down
+    QVERIFY(Find<QToolButton>("BtnLngUS")->isChecked());
+    QCOMPARE(Find<RadioGroup>("GrpDecSep")->ItemIndex(), 0);
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 2.50000E+00"));
+}
+
+void MainWindowTest::shortcutKeysRunTheDropDownHandlerFirst() {
+    QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
+    auto* save = Find<QAction>("MnuFileSave");
+    QCOMPARE(save->text(), QStringLiteral("&Save"));
+    QTest::keyClick(FWindow.get(), Qt::Key_F2);
+    QCOMPARE(save->text(), QStringLiteral("Op&slaan"));
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(save->shortcut(), QKeySequence(Qt::Key_F2));
+
+    TAboutBox about(FWindow.get());
+    AboutBox = &about;
+    QTest::keyClick(FWindow.get(), Qt::Key_F1);
+    QCOMPARE(FBoxes->Boxes().size(), std::size_t(1));
+    QCOMPARE(FBoxes->Boxes().front().Title, QStringLiteral("About"));
+    AboutBox = nullptr;
+    QCOMPARE(Find<QAction>("MnuHelpAbout")->text(), QStringLiteral("&Info..."));
+    QApplication::setActiveWindow(FWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+
+    QTest::keyClick(FWindow.get(), Qt::Key_X, Qt::AltModifier);
+    QVERIFY(!FWindow->isVisible());
+}
+
+void MainWindowTest::toolBarAndHintsFollowTheirSwitches() {
+    auto* exitButton = Find<QToolButton>("BtnExit");
+    QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), exitButton->mapToGlobal(QPoint(5, 5)));
+    QToolTip::hideText();
+    QApplication::sendEvent(exitButton, &ask);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Exit"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    Find<QAction>("MnuOptHints")->trigger();
+    QVERIFY(!FWindow->ShowHint());
+    QVERIFY(!Find<QToolButton>("BtnHints")->isChecked());
+    QApplication::sendEvent(exitButton, &ask);
+    QVERIFY(!QToolTip::isVisible());
+
+    auto* options = Find<QMenu>("MnuOptions");
+    auto* hints = Find<QAction>("MnuOptHints");
+    Find<QAction>("MnuOptToolBar")->trigger();
+    QVERIFY(Find<QWidget>("ToolBar")->isHidden());
+    emit options->aboutToShow();
+    QVERIFY(!hints->isEnabled());
+    QVERIFY(!hints->isChecked());
+    Find<QAction>("MnuOptToolBar")->trigger();
+    emit options->aboutToShow();
+    QVERIFY(hints->isEnabled());
+    QVERIFY(!hints->isChecked());
+    QVERIFY(Find<QAction>("MnuOptToolBar")->isChecked());
+}
+
+void MainWindowTest::sizingPassFitsSharedColumnsAndPanels() {
+    EnterSystem(3, {"1", "2", "3", "4", "5", "6", "7", "8", "10"}, {"6", "15", "25"});
+    Solve();
+    SelectDisplay(1);
+    WaitForSizing();
+    const StringGrid* matrix = Grid("GridInpMatrix");
+    const StringGrid* inverse = Grid("GridInverse");
+    const QFontMetrics metrics(inverse->font());
+    const int expected = metrics.horizontalAdvance(QStringLiteral("-6.66667E-01")) + 10;
+    for (int c = 1; c <= 3; ++c) {
+        QCOMPARE(matrix->ColWidth(c), expected);
+        QCOMPARE(inverse->ColWidth(c), expected);
+    }
+    QCOMPARE(matrix->ColWidth(0), inverse->ColWidth(0));
+    QCOMPARE(Grid("GridInpVector")->ColWidth(1), Grid("GridSolution")->ColWidth(1));
+    QCOMPARE(Grid("GridInpVector")->ColWidth(0), Grid("GridSolution")->ColWidth(0));
+    const int height = std::max(19, metrics.height() + 4);
+    for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
+        QCOMPARE(Grid(name)->RowHeight(0), height);
+        QCOMPARE(Grid(name)->RowHeight(3), height);
+    }
+    const auto* status = Find<StatusPanels>("StatusBar");
+    const QFontMetrics statusMetrics(status->font());
+    QCOMPARE(status->Panels(0).Width, std::max(50, statusMetrics.horizontalAdvance("Determinant:") + 10));
+    QCOMPARE(status->Panels(3).Width, 50);
+    QCOMPARE(status->height(), std::max(19, statusMetrics.height() + 6));
+}
+
+void MainWindowTest::newColumnsWaitForTheIdleMoment() {
+    const int fitted = Grid("GridInpMatrix")->ColWidth(1);
+    SetOrder(10);
+    QVERIFY(FWindow->SizesStale());
+    QCOMPARE(Grid("GridInpMatrix")->ColWidth(10), StringGrid::DefaultColWidth);
+    QCOMPARE(Grid("GridInpMatrix")->RowHeight(10), StringGrid::DefaultRowHeight);
+    WaitForSizing();
+    QCOMPARE(Grid("GridInpMatrix")->ColWidth(10), fitted);
+    QCOMPARE(Grid("GridInverse")->ColWidth(10), fitted);
+}
+
+void MainWindowTest::layoutLimitsHoldThePanelBounds() {
+    FWindow->resize(300, 200);
+    QTRY_COMPARE(FWindow->frameGeometry().size(), QSize(600, 388));
+    auto* input = Find<QWidget>("PnlInput");
+    auto* data = Find<QWidget>("PnlData");
+    QApplication::processEvents();
+    const int upper = data->height() - 5 - 144;
+    QCOMPARE(input->minimumHeight(), std::min(std::max(144, input->minimumHeight()), upper));
+    QCOMPARE(Find<QWidget>("GrpInpVector")->minimumWidth(), Find<QWidget>("GrpSolution")->minimumWidth());
+
+    FWindow->resize(1000, 700);
+    QApplication::processEvents();
+    auto* splitter = Find<PaneSplitter>("HSplitter");
+    Drag(splitter, QPoint(10, 2), QPoint(10, 2 - 34));
+    QCOMPARE(input->minimumHeight(), 144); // 110 is within MinSize but below the panel bound
+    Drag(splitter, QPoint(10, 2), QPoint(10, 2 + 60));
+    QCOMPARE(input->minimumHeight(), 204);
+}
+
+void MainWindowTest::splittersKeepTheRightHandGroupsEqual() {
+    auto* vector = Find<QWidget>("GrpInpVector");
+    auto* solution = Find<QWidget>("GrpSolution");
+    auto* inp = Find<PaneSplitter>("InpSplitter");
+    Drag(inp, QPoint(1, 10), QPoint(1 + 30, 10));
+    QCOMPARE(vector->minimumWidth(), 130);
+    QCOMPARE(solution->minimumWidth(), 130);
+    auto* out = Find<PaneSplitter>("OutSplitter");
+    Drag(out, QPoint(1, 10), QPoint(1 - 50, 10));
+    QCOMPARE(solution->minimumWidth(), 180);
+    QCOMPARE(vector->minimumWidth(), 180);
+    // Below MinSize the splitter stops.
+    Drag(inp, QPoint(1, 10), QPoint(1 + 500, 10));
+    QCOMPARE(vector->minimumWidth(), 120);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,149 @@
+// The thin adapters that give Qt widgets the behaviour the window relies on.
+
+#include "ui/radio_group.h"
+#include "ui/spin_edit.h"
+#include "ui/status_panels.h"
+#include "ui/string_grid.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <vector>
+
+using namespace kovrin;
+
+class UiAdapterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void spinEditValue_data();
+    void spinEditValue();
+    void spinEditSignalsEveryChangeOfItsText();
+    void radioGroupClicksExactlyOnAChangeOfSelection();
+    void gridKeepsTextsBeyondItsCount();
+    void gridEditorCallsSetTextOnlyForTheUsersChanges();
+    void statusPanelsGrowWhileDrawn();
+};
+
+void UiAdapterTest::spinEditValue_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::newRow("inside the range") << "7" << 7 << "7";
+    QTest::newRow("above: taken while typing, clamped on leaving") << "30" << 30 << "25";
+    QTest::newRow("below: taken while typing, clamped on leaving") << "0" << 0 << "2";
+    QTest::newRow("empty reads as the minimum and stays") << "" << 2 << "";
+    QTest::newRow("a sign alone reads as the minimum") << "+" << 2 << "+";
+}
+
+void UiAdapterTest::spinEditValue() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(QString, afterLeaving);
+    SpinEdit box(2, 25, 3);
+    box.SetText(text);
+    QCOMPARE(box.Value(), value);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &leave);
+    QCOMPARE(box.Text(), afterLeaving);
+}
+
+void UiAdapterTest::spinEditSignalsEveryChangeOfItsText() {
+    SpinEdit box(1, 18, 6);
+    QSignalSpy changed(&box, &SpinEdit::Changed);
+    box.SetValue(40); // the program's writes are clamped
+    QCOMPARE(box.Text(), QStringLiteral("18"));
+    box.SetValue(18); // same text: no change
+    QCOMPARE(changed.count(), 1);
+    QLineEdit* edit = box.findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1x2"));
+    QCOMPARE(box.Text(), QStringLiteral("12"));
+    QCOMPARE(changed.count(), 3);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(box.Value(), 13);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(box.Text(), QStringLiteral("13"));
+}
+
+void UiAdapterTest::radioGroupClicksExactlyOnAChangeOfSelection() {
+    RadioGroup group(QStringLiteral("Mode"), {"A", "B", "C"});
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QSignalSpy clicked(&group, &RadioGroup::Clicked);
+    group.SetItemIndex(0);
+    QCOMPARE(clicked.count(), 1);
+    group.SetItemIndex(0);
+    QTest::mouseClick(group.Item(0), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QTest::mouseClick(group.Item(2), Qt::LeftButton);
+    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(clicked.count(), 2);
+    group.SetItems({"x", "y", "z"});
+    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(group.Item(2)->text(), QStringLiteral("z"));
+    QCOMPARE(clicked.count(), 2);
+    group.SetItemIndex(-5); // brought to -1: no item selected
+    QCOMPARE(group.ItemIndex(), -1);
+    QVERIFY(!group.Item(2)->isChecked());
+    QCOMPARE(clicked.count(), 3);
+}
+
+void UiAdapterTest::gridKeepsTextsBeyondItsCount() {
+    StringGrid grid(6, 6, false);
+    grid.SetCell(5, 0, QStringLiteral("head"));
+    grid.SetCell(5, 5, QStringLiteral("kept"));
+    grid.SetRowCount(3);
+    grid.SetColCount(3);
+    QCOMPARE(grid.model()->rowCount(), 2);
+    grid.SetCell(4, 4, QStringLiteral("written while hidden"));
+    grid.SetRowCount(6);
+    grid.SetColCount(6);
+    QCOMPARE(grid.Cells(5, 5), QStringLiteral("kept"));
+    QCOMPARE(grid.Cells(4, 4), QStringLiteral("written while hidden"));
+    QCOMPARE(grid.model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("head"));
+    QCOMPARE(grid.ColWidth(5), StringGrid::DefaultColWidth);
+}
+
+void UiAdapterTest::gridEditorCallsSetTextOnlyForTheUsersChanges() {
+    StringGrid grid(3, 3, true);
+    std::vector<QString> handedOver;
+    grid.OnGetEditText = [](int col, int row) { return QStringLiteral("v%1%2").arg(col).arg(row); };
+    grid.OnSetEditText = [&](int, int, const QString& text) { handedOver.push_back(text); };
+    grid.SetCurrentCell(2, 1);
+    QLineEdit* editor = grid.Editor();
+    QCOMPARE(editor->text(), QStringLiteral("v21"));
+    QCOMPARE(editor->selectedText(), QStringLiteral("v21"));
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QCOMPARE(handedOver, (std::vector<QString>{"1", "12"}));
+    QCOMPARE(grid.Cells(2, 1), QStringLiteral("12"));
+    grid.SetCurrentCell(1, 2); // leaving and loading hand nothing over
+    grid.SetCell(1, 2, QStringLiteral("refilled"));
+    QCOMPARE(editor->text(), QStringLiteral("v12"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    QCOMPARE(grid.Row(), 1);
+    QCOMPARE(handedOver.size(), std::size_t(2));
+}
+
+void UiAdapterTest::statusPanelsGrowWhileDrawn() {
+    StatusPanels bar(2);
+    bar.resize(300, 19);
+    bar.SetText(0, QStringLiteral("a rather long panel text"));
+    bar.OnDrawPanel = [&bar](QPainter& canvas, int panel, const QRect&) {
+        const int width = canvas.fontMetrics().horizontalAdvance(bar.Panels(panel).Text);
+        if (bar.Panels(panel).Width < width + 10) {
+            bar.SetWidth(panel, width + 10);
+        }
+    };
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QTRY_VERIFY(bar.Panels(0).Width > 50);
+    QCOMPARE(bar.PanelRect(1).left(), bar.Panels(0).Width);
+    QCOMPARE(bar.PanelRect(1).right(), bar.width() - 1);
+}
+
+QTEST_MAIN(UiAdapterTest)
+#include "ui_adapter_test.moc"
