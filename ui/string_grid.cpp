@@ -97,6 +97,9 @@ int StringGrid::RowHeight(int row) const {
 }
 
 void StringGrid::SetColWidth(int col, int width) {
+    if (width == ColWidth(col)) {
+        return;
+    }
     if (col == 0) {
         verticalHeader()->setFixedWidth(width);
     } else {
@@ -105,6 +108,9 @@ void StringGrid::SetColWidth(int col, int width) {
 }
 
 void StringGrid::SetRowHeight(int row, int height) {
+    if (height == RowHeight(row)) {
+        return;
+    }
     if (row == 0) {
         horizontalHeader()->setFixedHeight(height);
     } else {
@@ -116,7 +122,6 @@ void StringGrid::SetTextColor(const QColor& color) {
     QPalette colours = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Text, color);
-        colours.setColor(group, QPalette::WindowText, color);
         colours.setColor(group, QPalette::ButtonText, color);
     }
     colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Base));

@@ -1,0 +1,114 @@
+// A full refresh of the window at N = 25 (RefreshView, then the sizing pass)
+// against a baseline that only puts the same 1,350 texts into plain
+// QTableWidgets and measures each with QFontMetrics. Run with
+// QT_QPA_PLATFORM=offscreen; the ratio of the two times is the figure to watch.
+
+#include "ui/kovrin1.h"
+#include "ui/spin_edit.h"
+#include "ui/string_grid.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTableWidget>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using kovrin::StringGrid;
+using kovrin::TMainWindow;
+
+constexpr int Order = 25;
+
+// A solved 25 x 25 system whose results have long texts.
+std::unique_ptr<TMainWindow> SolvedWindow() {
+    auto window = std::make_unique<TMainWindow>();
+    window->show();
+    QApplication::processEvents();
+    window->findChild<kovrin::SpinEdit*>(QStringLiteral("EditRowCount"))->SetValue(Order);
+    auto* matrix = window->findChild<StringGrid*>(QStringLiteral("GridInpMatrix"));
+    auto* vector = window->findChild<StringGrid*>(QStringLiteral("GridInpVector"));
+    for (int i = 1; i <= Order; ++i) {
+        for (int j = 1; j <= Order; ++j) {
+            matrix->OnSetEditText(j, i, QString::number(i == j ? 30.0 + i : 1.0 / (i + j), 'g', 12));
+        }
+        vector->OnSetEditText(1, i, QString::number(i * 3.7, 'g', 12));
+    }
+    window->findChild<QPushButton*>(QStringLiteral("BtnSolve"))->click();
+    QApplication::processEvents();
+    return window;
+}
+
+std::vector<std::vector<QString>> GridTexts(const TMainWindow& window) {
+    std::vector<std::vector<QString>> texts;
+    for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
+        const auto* grid = window.findChild<StringGrid*>(QString::fromLatin1(name));
+        // The data cells of all four grids and the column headers of the two
+        // square ones: the 1,350 texts that change with N.
+        const bool square = grid->ColCount() > 2;
+        std::vector<QString> cells;
+        for (int r = square ? 0 : 1; r <= Order; ++r) {
+            for (int c = 1; c < grid->ColCount(); ++c) {
+                cells.push_back(grid->Cells(c, r));
+            }
+        }
+        texts.push_back(std::move(cells));
+    }
+    return texts;
+}
+
+void FullRefresh(benchmark::State& state) {
+    const auto window = SolvedWindow();
+    for (auto _ : state) {
+        window->RefreshView();
+        window->FitGrids();
+    }
+}
+BENCHMARK(FullRefresh)->Unit(benchmark::kMicrosecond);
+
+void PlainTablesBaseline(benchmark::State& state) {
+    const auto window = SolvedWindow();
+    const auto texts = GridTexts(*window);
+    std::size_t count = 0;
+    std::vector<std::unique_ptr<QTableWidget>> tables;
+    for (const auto& cells : texts) {
+        count += cells.size();
+        auto table = std::make_unique<QTableWidget>(Order + 1, Order + 1);
+        table->setFont(window->findChild<StringGrid*>(QStringLiteral("GridInpMatrix"))->font());
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const auto row = static_cast<int>(k) / (Order + 1);
+            const auto col = static_cast<int>(k) % (Order + 1);
+            table->setItem(row, col, new QTableWidgetItem);
+        }
+        tables.push_back(std::move(table));
+    }
+    for (auto _ : state) {
+        int widest = 0;
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            const QFontMetrics metrics(tables[t]->font());
+            const auto& cells = texts[t];
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const auto row = static_cast<int>(k) / (Order + 1);
+                const auto col = static_cast<int>(k) % (Order + 1);
+                tables[t]->item(row, col)->setText(cells[k]);
+                widest = std::max(widest, metrics.horizontalAdvance(cells[k]));
+            }
+        }
+        benchmark::DoNotOptimize(widest);
+    }
+    state.counters["texts"] = static_cast<double>(count);
+}
+BENCHMARK(PlainTablesBaseline)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
