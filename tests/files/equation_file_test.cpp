@@ -369,6 +369,15 @@ class EquationOpenErrorTest : public testing::TestWithParam<OpenErrorCase> {};
 TEST_P(EquationOpenErrorTest, ReportsTheUsersTextAndChangesNothing) {
     TestFolder folder;
     const std::filesystem::path path = GetParam().prepare(folder);
+    test::ChildOptions options = GetParam().child;
+    options.warmUp = [&] {
+        auto state = Sentinel();
+        try {
+            LoadEquationFile(folder / "absent.dat", *state);
+        } catch (const std::exception& error) {
+            (void)error.what();
+        }
+    };
     const auto outcome = test::RunInChild(
         [&] {
             auto state = Sentinel();
@@ -381,7 +390,7 @@ TEST_P(EquationOpenErrorTest, ReportsTheUsersTextAndChangesNothing) {
                 throw;
             }
         },
-        GetParam().child);
+        options);
     ASSERT_FALSE(outcome.abnormal);
     ASSERT_TRUE(outcome.threw);
     EXPECT_EQ(outcome.what, GetParam().expected);

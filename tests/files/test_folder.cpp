@@ -75,6 +75,13 @@ bool SetLimit(int resource, rlim_t limit) {
 [[noreturn]] void ChildMain(int pipeOut, const std::function<void()>& body, const ChildOptions& options) {
     // Past the limit a write must fail with EFBIG instead of killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (options.warmUp) {
+        try {
+            options.warmUp();
+        } catch (...) {
+            ::_exit(ExitSetupFailed);
+        }
+    }
     if (!SetLimit(RLIMIT_FSIZE, options.fileSizeLimit) || !SetLimit(RLIMIT_NOFILE, options.openFileLimit))
         ::_exit(ExitSetupFailed);
     if (options.unprivileged && ::geteuid() == 0) {

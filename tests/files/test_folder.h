@@ -43,6 +43,10 @@ struct ChildOptions {
     bool unprivileged = false;
     rlim_t fileSizeLimit = RLIM_INFINITY;
     rlim_t openFileLimit = RLIM_INFINITY;
+    // Runs before the limits take effect. The sanitizers' type checks need
+    // descriptors of their own the first time they meet a type, so a body run
+    // without any free descriptor must have met its types here.
+    std::function<void()> warmUp = {};
 };
 
 struct ChildOutcome {
