@@ -1,10 +1,12 @@
 #include "files/equation_file.h"
 #include "files/file_value.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -127,21 +129,54 @@ TEST(FileValueTextTest, RefusesValuesThatAreNotFinite) {
     EXPECT_THROW(FileValueText(Limits::quiet_NaN()), std::invalid_argument);
 }
 
+// Sets a locale whose decimal mark is a comma for the life of the object,
+// building one in a private folder when none is installed.
+class CommaLocale {
+public:
+    CommaLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
+        for (const char* name : {"de_DE.UTF-8", "nl_NL.UTF-8", "de_DE.utf8", "nl_NL.utf8"})
+            if (Use(name))
+                return;
+        const std::string command =
+            "localedef -i nl_NL -f UTF-8 '" + (folder_ / "nl_NL.UTF-8").string() + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return;
+        ::setenv("LOCPATH", folder_.Path().c_str(), 1);
+        localPath_ = true;
+        Use("nl_NL.UTF-8");
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, saved_.c_str());
+        if (localPath_)
+            ::unsetenv("LOCPATH");
+    }
+    bool Active() const { return active_; }
+
+private:
+    bool Use(const char* name) {
+        active_ = std::setlocale(LC_ALL, name) != nullptr &&
+                  std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+        return active_;
+    }
+
+    std::string saved_;
+    test::TestFolder folder_;
+    bool localPath_ = false;
+    bool active_ = false;
+};
+
 // The window runs under the user's locale, whose decimal mark may be a comma;
 // the file keeps the point both ways.
 TEST(FileValueLocaleTest, PointWhateverTheLocale) {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "nl_NL.UTF-8", "fr_FR.UTF-8", "de_DE", "nl_NL"})
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            comma = name;
-            break;
-        }
-    if (comma == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    const std::string text = FileValueText(1234.5L);
-    const auto value = ParseFileValue("0.5");
-    std::setlocale(LC_ALL, saved.c_str());
+    std::string text;
+    std::optional<Extended> value;
+    {
+        const CommaLocale comma;
+        if (!comma.Active())
+            GTEST_SKIP() << "no locale with a decimal comma could be set";
+        text = FileValueText(1234.5L);
+        value = ParseFileValue("0.5");
+    }
     EXPECT_EQ(text, " 1.23450000000000E+0003");
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(*value, 0.5L);
