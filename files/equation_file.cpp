@@ -1,5 +1,6 @@
 #include "files/equation_file.h"
 
+#include "files/file_descriptor.h"
 #include "files/file_error.h"
 #include "files/file_value.h"
 #include "files/integer_text.h"
@@ -25,32 +26,28 @@ constexpr std::size_t ValueTokenLength = 64;
 constexpr int SignificantDigits = 15;
 constexpr std::string_view LineEnd = "\r\n";
 
+FileDescriptor OpenForReading(const std::filesystem::path& path) {
+    if (path.empty() || path.native().find('\0') != std::string::npos)
+        throw FileError("Invalid filename");
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen())
+        throw FileErrorFromErrno(errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        throw FileErrorFromErrno(errno);
+    // Reading a folder would fail only at the first read, with another code.
+    if (S_ISDIR(info.st_mode))
+        throw FileErrorFromErrno(EISDIR);
+    return file;
+}
+
 class FileSource final : public ByteSource {
 public:
-    explicit FileSource(const std::filesystem::path& path) {
-        if (path.empty() || path.native().find('\0') != std::string::npos)
-            throw FileError("Invalid filename");
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0)
-            throw FileErrorFromErrno(errno);
-        struct stat info {};
-        if (::fstat(fd_, &info) != 0) {
-            const int code = errno;
-            ::close(fd_);
-            throw FileErrorFromErrno(code);
-        }
-        if (S_ISDIR(info.st_mode)) {
-            ::close(fd_);
-            throw FileErrorFromErrno(EISDIR);
-        }
-    }
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
-    ~FileSource() override { ::close(fd_); }
+    explicit FileSource(FileDescriptor file) : file_(std::move(file)) {}
 
     std::size_t Read(char* buffer, std::size_t capacity) override {
         for (;;) {
-            const ssize_t count = ::read(fd_, buffer, capacity);
+            const ssize_t count = ::read(file_.Get(), buffer, capacity);
             if (count >= 0)
                 return static_cast<std::size_t>(count);
             if (errno != EINTR)
@@ -59,7 +56,7 @@ public:
     }
 
 private:
-    int fd_ = -1;
+    FileDescriptor file_;
 };
 
 } // namespace
@@ -145,7 +142,7 @@ void SaveEquationFile(const std::filesystem::path& path, const EquationState& st
 }
 
 LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state) {
-    FileSource source(path);
+    FileSource source(OpenForReading(path));
     return ReadEquationData(source, state);
 }
 

@@ -1,5 +1,6 @@
 #include "files/ini_file.h"
 
+#include "files/file_descriptor.h"
 #include "files/file_error.h"
 #include "files/integer_text.h"
 #include "files/profile_text.h"
@@ -21,27 +22,26 @@ std::filesystem::path FullPath(std::filesystem::path fileName) {
     return error ? fileName : full;
 }
 
-// The whole file, or nothing with errno telling why.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+// The whole file, or nothing with error telling why.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, int& error) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        error = errno;
         return std::nullopt;
+    }
     std::string text;
     char buffer[4096];
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
         if (count > 0) {
             text.append(buffer, static_cast<std::size_t>(count));
         } else if (count == 0) {
             break;
         } else if (errno != EINTR) {
-            const int code = errno;
-            ::close(fd);
-            errno = code;
+            error = errno;
             return std::nullopt;
         }
     }
-    ::close(fd);
     return text;
 }
 
@@ -59,7 +59,8 @@ TIniFile::TIniFile(std::filesystem::path fileName, WriteCall write)
     : fileName_(FullPath(std::move(fileName))), write_(std::move(write)) {}
 
 std::optional<std::string> TIniFile::Find(std::string_view section, std::string_view key) const {
-    const auto text = ReadWholeFile(fileName_);
+    int error = 0;
+    const auto text = ReadWholeFile(fileName_, error);
     if (!text)
         return std::nullopt;
     auto value = FindProfileValue(*text, section, key);
@@ -85,8 +86,9 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    auto text = ReadWholeFile(fileName_);
-    if (!text && errno != ENOENT)
+    int error = 0;
+    const auto text = ReadWholeFile(fileName_, error);
+    if (!text && error != ENOENT)
         throw IniWriteError(fileName_);
     const std::string updated = SetProfileValue(text.value_or(std::string()), section, key, value);
     try {

@@ -1,5 +1,6 @@
 #include "files/replace_file.h"
 
+#include "files/file_descriptor.h"
 #include "files/file_error.h"
 
 #include <atomic>
@@ -19,29 +20,6 @@ namespace {
     throw FileErrorFromErrno(errno);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    // Closing is where some file systems first report a failed write, so its
-    // result counts; the descriptor is gone either way.
-    void Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            ThrowLastError();
-    }
-
-private:
-    int fd_;
-};
-
 // An open temporary file, removed again unless it has become the target.
 class TemporaryFile {
 public:
@@ -52,11 +30,10 @@ public:
         for (;;) {
             path_ =
                 folder / (".kovrin-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
-            const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                descriptor_ = std::make_unique<FileDescriptor>(fd);
+            descriptor_ =
+                FileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            if (descriptor_.IsOpen())
                 return;
-            }
             if (errno != EEXIST)
                 ThrowLastError();
         }
@@ -64,18 +41,22 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
-        descriptor_.reset();
+        descriptor_.Close();
         if (!committed_)
             ::unlink(path_.c_str());
     }
-    int Fd() const { return descriptor_->Get(); }
-    void Close() { descriptor_->Close(); }
+    int Fd() const { return descriptor_.Get(); }
+    // Closing is where some file systems first report a failed write.
+    void Close() {
+        if (const int code = descriptor_.Close(); code != 0)
+            throw FileErrorFromErrno(code);
+    }
     const std::filesystem::path& Path() const { return path_; }
     void Commit() { committed_ = true; }
 
 private:
     std::filesystem::path path_;
-    std::unique_ptr<FileDescriptor> descriptor_;
+    FileDescriptor descriptor_;
     bool committed_ = false;
 };
 
@@ -109,13 +90,11 @@ void WriteAll(int fd, std::string_view contents, const WriteCall& write) {
 void SyncFolder(const std::filesystem::path& folder) {
     // A folder this process may not read cannot be flushed, and some file
     // systems do not support it; the rename has happened in both cases.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.IsOpen())
         return;
-    FileDescriptor descriptor(fd);
     if (::fsync(descriptor.Get()) != 0 && errno != EINVAL)
         ThrowLastError();
-    descriptor.Close();
 }
 
 } // namespace
