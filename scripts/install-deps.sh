@@ -8,7 +8,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev libqt6svg6
-    fonts-dejavu-core
+    fonts-dejavu-core locales
 )
 if [ "${KOVRIN_GUI_TOOLS:-0}" = 1 ]; then
     packages+=(xvfb xdotool imagemagick)

@@ -8,6 +8,14 @@ jobs=$(nproc)
 
 bash "$root/scripts/install-deps.sh"
 
+# The number texts must not follow the C locale; a locale with a decimal
+# comma lets the tests prove it.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "warning: no comma locale for the locale tests"
+fi
+
 echo "== build and unit tests"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$jobs"
