@@ -41,13 +41,17 @@ class StatusPanels;
 class StringGrid;
 class TMainWindow;
 
+struct Settings;
+
 void LoadSettings(TMainWindow& window);
 bool SaveSettings(TMainWindow& window);
+Settings CurrentSettings(const TMainWindow& window);
 
 class TMainWindow : public QMainWindow {
     Q_OBJECT
     friend void LoadSettings(TMainWindow& window);
     friend bool SaveSettings(TMainWindow& window);
+    friend Settings CurrentSettings(const TMainWindow& window);
 
 public:
     explicit TMainWindow(QWidget* parent = nullptr);
