@@ -1,0 +1,344 @@
+// Starts and closes the real main window on crafted settings files in a
+// temporary folder, and checks what start-up puts in force and what closing
+// writes.
+
+#include "modal_script.h"
+
+#include "texts/texts.h"
+#include "ui/grid_font_dialog.h"
+#include "ui/ini_path.h"
+#include "ui/kovrin0.h"
+#include "ui/kovrin1.h"
+#include "ui/radio_group.h"
+#include "ui/settings_io.h"
+#include "ui/spin_edit.h"
+#include "ui/string_grid.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kovrin;
+
+namespace {
+
+constexpr auto TitleNL = "Gauss-Jordan matrix eliminatie";
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Lines(const QString& path) {
+    QStringList lines = QString::fromLatin1(Contents(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void settingsFileLiesBesideTheProgram();
+    void startUpTakesTheOptions_data();
+    void startUpTakesTheOptions();
+    void startUpTakesTheGridFont_data();
+    void startUpTakesTheGridFont();
+    void firstCloseWritesEveryKey();
+    void closeKeepsForeignLinesAndWritesWhatIsInForce();
+    void settingsSurviveARestart();
+    void unwritableFileLetsTheUserDecide_data();
+    void unwritableFileLetsTheUserDecide();
+
+private:
+    template <class T> T* Find(const char* name) const {
+        T* found = FWindow->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no component %s", name);
+        return found;
+    }
+    QString Path(const QString& name) const { return FDir->filePath(name); }
+    void Start();
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FIni;
+    std::unique_ptr<TMainWindow> FWindow;
+};
+
+void SettingsTest::init() {
+    DecimalSeparator = '.';
+    ThousandSeparator = ',';
+    Language = LanguageEnglish;
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FIni = Path(QStringLiteral("kovrin.ini"));
+    SettingsFileOverride = FIni;
+}
+
+void SettingsTest::cleanup() {
+    FWindow.reset();
+    SettingsFileOverride.clear();
+    FDir.reset();
+    QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived the settings file");
+}
+
+void SettingsTest::Start() {
+    FWindow = std::make_unique<TMainWindow>();
+    FWindow->show();
+    QApplication::setActiveWindow(FWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+}
+
+void SettingsTest::settingsFileLiesBesideTheProgram() {
+    SettingsFileOverride.clear();
+    const QString program = QCoreApplication::applicationFilePath();
+    QCOMPARE(SettingsFileName(), QString::fromStdString(IniFileNameFor(program.toStdString()).string()));
+    QVERIFY(SettingsFileName().endsWith(QStringLiteral("/settings_tests.ini")));
+}
+
+void SettingsTest::startUpTakesTheOptions_data() {
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("dutch");
+
+    QTest::newRow("no settings file") << QByteArray() << 3 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("row count 5") << QByteArray("RowCount=5") << 5 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("row count 30 brought down")
+        << QByteArray("RowCount=30") << 25 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("row count 1 brought up") << QByteArray("RowCount=1") << 2 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("row count unreadable") << QByteArray("RowCount=abc") << 3 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("keys in another letter case")
+        << QByteArray("rowcount=5\r\nNUMDISPL=1") << 5 << 1 << 6 << 2 << '.' << false;
+    QTest::newRow("display 7 brought to Fixed Point")
+        << QByteArray("NumDispl=7") << 3 << 2 << 6 << 4 << '.' << false;
+    QTest::newRow("display -5 selects nothing")
+        << QByteArray("NumDispl=-5") << 3 << -1 << 6 << 2 << '.' << false;
+    QTest::newRow("precision 0 brought up") << QByteArray("Precision=0") << 3 << 0 << 1 << 2 << '.' << false;
+    QTest::newRow("precision 40 brought down")
+        << QByteArray("Precision=40") << 3 << 0 << 18 << 2 << '.' << false;
+    // The end of start-up resets the digits box to the default of the mode.
+    QTest::newRow("digits 7 give way to the Fixed Point default")
+        << QByteArray("NumDispl=2\r\nDigits=7") << 3 << 2 << 6 << 4 << '.' << false;
+    QTest::newRow("comma separator") << QByteArray("DecSep=,") << 3 << 0 << 6 << 2 << ',' << false;
+    QTest::newRow("empty separator keeps the point")
+        << QByteArray("DecSep=") << 3 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("Dutch") << QByteArray("Language=1") << 3 << 0 << 6 << 2 << '.' << true;
+    QTest::newRow("hexadecimal values")
+        << QByteArray("Language=0x1\r\nRowCount=$A") << 10 << 0 << 6 << 2 << '.' << true;
+}
+
+void SettingsTest::startUpTakesTheOptions() {
+    QFETCH(QByteArray, options);
+    QFETCH(int, order);
+    QFETCH(int, display);
+    QFETCH(int, precision);
+    QFETCH(int, digits);
+    QFETCH(char, separator);
+    QFETCH(bool, dutch);
+    if (!options.isEmpty())
+        Write(FIni, "[Options]\r\n" + options + "\r\n");
+    Start();
+
+    QCOMPARE(FWindow->State().FRowCount, order);
+    QCOMPARE(Find<SpinEdit>("EditRowCount")->Value(), order);
+    // The order reached N before the headers were written.
+    QCOMPARE(Find<StringGrid>("GridInpMatrix")->Cells(order, 0), QStringLiteral("* X%1").arg(order));
+    QCOMPARE(Find<StringGrid>("GridInpMatrix")->Cells(order - 1, 0),
+             QStringLiteral("* X%1 +").arg(order - 1));
+    QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->ItemIndex(), display);
+    QCOMPARE(Find<SpinEdit>("EditPrecision")->Value(), precision);
+    QCOMPARE(Find<SpinEdit>("EditDigits")->Value(), digits);
+    QCOMPARE(DecimalSeparator, separator);
+    QCOMPARE(Find<RadioGroup>("GrpDecSep")->ItemIndex(), separator == ',' ? 1 : 0);
+    if (separator == ',')
+        QCOMPARE(ThousandSeparator, '.');
+    QCOMPARE(Language, dutch ? LanguageDutch : LanguageEnglish);
+    QCOMPARE(FWindow->windowTitle() == QLatin1String(TitleNL), dutch);
+}
+
+void SettingsTest::startUpTakesTheGridFont_data() {
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    const QColor navy(0, 0, 0x80);
+    QTest::newRow("name and size") << QByteArray("Name=Arial\r\nSize=12") << "Arial" << 12 << navy << false
+                                   << false;
+    // The colour number keeps red in its low byte.
+    QTest::newRow("colour 0x0000FF is red")
+        << QByteArray("Color=0x0000FF") << "Courier" << 10 << QColor(Qt::red) << false << false;
+    QTest::newRow("colour $FF is red")
+        << QByteArray("Color=$FF") << "Courier" << 10 << QColor(Qt::red) << false << false;
+    QTest::newRow("any number but 0 is true")
+        << QByteArray("Bold=2\r\nItalic=-1") << "Courier" << 10 << navy << true << true;
+    QTest::newRow("unreadable switch keeps the font")
+        << QByteArray("Bold=yes\r\nItalic=1") << "Courier" << 10 << navy << false << true;
+}
+
+void SettingsTest::startUpTakesTheGridFont() {
+    QFETCH(QByteArray, font);
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(QColor, color);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    Write(FIni, "[Font]\r\n" + font + "\r\n");
+    Start();
+
+    for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
+        const QFont shown = Find<StringGrid>(name)->font();
+        QCOMPARE(shown.family(), family);
+        QCOMPARE(shown.bold(), bold);
+        QCOMPARE(shown.italic(), italic);
+        QVERIFY(!shown.underline());
+    }
+    QCOMPARE(CurrentSettings(*FWindow).FontSize, points);
+    QCOMPARE(Find<GridFontDialog>("DlgFont")->Color, color);
+}
+
+void SettingsTest::firstCloseWritesEveryKey() {
+    Start();
+    const QRect outer = FWindow->frameGeometry();
+    QVERIFY(FWindow->close());
+    const QStringList expected{
+        QStringLiteral("[Position]"),
+        QStringLiteral("Left=%1").arg(outer.left()),
+        QStringLiteral("Top=%1").arg(outer.top()),
+        QStringLiteral("Width=%1").arg(outer.width()),
+        QStringLiteral("Height=%1").arg(outer.height()),
+        QStringLiteral("InpHeight=144"),
+        QStringLiteral("[Font]"),
+        QStringLiteral("Name=Courier"),
+        // 13 pixels in points on a screen of 96 pixels per inch.
+        QStringLiteral("Size=%1").arg(FWindow->logicalDpiY() == 96 ? 10 : CurrentSettings(*FWindow).FontSize),
+        QStringLiteral("Color=8388608"),
+        QStringLiteral("Bold=0"),
+        QStringLiteral("Italic=0"),
+        QStringLiteral("[Options]"),
+        QStringLiteral("Toolbar=1"),
+        QStringLiteral("Hints=1"),
+        QStringLiteral("Language=0"),
+        QStringLiteral("RowCount=3"),
+        QStringLiteral("NumDispl=0"),
+        QStringLiteral("Precision=6"),
+        QStringLiteral("Digits=2"),
+        QStringLiteral("DecSep=."),
+    };
+    const QStringList written = Lines(FIni);
+    QCOMPARE(written.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(written.at(i), expected.at(i));
+    QVERIFY(Contents(FIni).endsWith("\r\n"));
+}
+
+void SettingsTest::closeKeepsForeignLinesAndWritesWhatIsInForce() {
+    Write(FIni, "[Options]\r\n"
+                "NumDispl=-5\r\n"
+                "Extra=keep me\r\n"
+                "[Mine]\r\n"
+                "Key=1\r\n");
+    Start();
+    QVERIFY(FWindow->close());
+    const QStringList written = Lines(FIni);
+    QVERIFY(written.contains(QStringLiteral("NumDispl=-1")));
+    QVERIFY(written.contains(QStringLiteral("Extra=keep me")));
+    const auto mine = written.indexOf(QStringLiteral("[Mine]"));
+    QVERIFY(mine >= 0);
+    QCOMPARE(written.value(mine + 1), QStringLiteral("Key=1"));
+    QCOMPARE(written.count(QStringLiteral("[Options]")), 1);
+    QVERIFY(written.indexOf(QStringLiteral("RowCount=3")) < mine);
+}
+
+void SettingsTest::settingsSurviveARestart() {
+    Start();
+    QLineEdit* rows = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
+    rows->selectAll();
+    QTest::keyClicks(rows, QStringLiteral("5"));
+    QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(2), Qt::LeftButton);
+    Find<QAction>("MnuOptLngNL")->trigger();
+    Find<QAction>("MnuOptToolBar")->trigger();
+    QVERIFY(FWindow->close());
+    FWindow.reset();
+    DecimalSeparator = '.';
+    Language = LanguageEnglish;
+
+    Start();
+    QCOMPARE(FWindow->State().FRowCount, 5);
+    QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->ItemIndex(), 2);
+    QCOMPARE(Language, LanguageDutch);
+    QCOMPARE(FWindow->windowTitle(), QString::fromLatin1(TitleNL));
+    QCOMPARE(DecimalSeparator, ',');
+    QVERIFY(Find<QWidget>("ToolBar")->isHidden());
+}
+
+void SettingsTest::unwritableFileLetsTheUserDecide_data() {
+    QTest::addColumn<int>("answer"); // 0: the dialog closed without a button
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Cancel keeps the window") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("closing the box keeps the window") << 0 << false;
+    QTest::newRow("OK closes all the same") << int(QMessageBox::Ok) << true;
+}
+
+void SettingsTest::unwritableFileLetsTheUserDecide() {
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    // Root writes through permission bits, but not below a plain file.
+    Write(Path(QStringLiteral("blocker")), "not a folder");
+    FIni = Path(QStringLiteral("blocker/kovrin.ini"));
+    SettingsFileOverride = FIni;
+    Start();
+    QLineEdit* rows = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
+    rows->selectAll();
+    QTest::keyClicks(rows, QStringLiteral("4"));
+
+    ModalScript script;
+    if (answer != 0)
+        script.Press(QMessageBox::StandardButton(answer));
+    else
+        script.Cancel();
+    QCOMPARE(FWindow->close(), closes);
+    QVERIFY(script.Done());
+    QCOMPARE(script.Unexpected(), 0);
+    QCOMPARE(script.Seen().size(), 1);
+    const SeenWindow& box = script.Seen().first();
+    QCOMPARE(box.Title, QStringLiteral("Error"));
+    QCOMPARE(box.Text, QStringLiteral("Unable to write to ") + FIni);
+    QCOMPARE(box.Icon, QMessageBox::Critical);
+    QCOMPARE(FWindow->isVisible(), !closes);
+    QCOMPARE(FWindow->State().FRowCount, 4);
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    if (!closes) {
+        // A later attempt asks again.
+        script.Press(QMessageBox::Ok);
+        QVERIFY(FWindow->close());
+        QCOMPARE(script.Seen().size(), 2);
+    }
+}
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
