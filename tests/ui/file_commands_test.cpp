@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -86,7 +87,12 @@ private:
     void OpenExample();
     void VerifyExampleState();
     QString FileNamePanel() const { return Find<StatusPanels>("StatusBar")->Panels(3).Text; }
-    bool SaveEnabled() const { return Find<QToolButton>("BtnFileSave")->isEnabled(); }
+    // The button follows the file name at once, the menu item when the menu drops down.
+    void VerifySaveEnabled(bool enabled) const {
+        QMetaObject::invokeMethod(Find<QMenu>("MnuFile"), "aboutToShow");
+        QCOMPARE(Find<QToolButton>("BtnFileSave")->isEnabled(), enabled);
+        QCOMPARE(Find<QAction>("MnuFileSave")->isEnabled(), enabled);
+    }
 
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TMainWindow> FWindow;
@@ -144,7 +150,7 @@ void FileCommandsTest::VerifyExampleState() {
 
 void FileCommandsTest::saveAsWritesTheExampleAndSaveRewritesIt() {
     EnterExample();
-    QVERIFY(!SaveEnabled());
+    VerifySaveEnabled(false);
     {
         // Without a file name Save touches nothing and asks nothing.
         ModalScript script;
@@ -169,7 +175,7 @@ void FileCommandsTest::saveAsWritesTheExampleAndSaveRewritesIt() {
     QCOMPARE(Contents(saved), Example);
     QCOMPARE(Contents(saved).size(), 153);
     QCOMPARE(FWindow->FileName(), saved);
-    QVERIFY(SaveEnabled());
+    VerifySaveEnabled(true);
     QCOMPARE(FileNamePanel(), saved);
 
     // Save goes to the same file without a dialog.
@@ -214,7 +220,7 @@ void FileCommandsTest::replacingAFileAsksFirst() {
              qPrintable(script.Seen().at(1).Text));
     QCOMPARE(Contents(target), replace ? Example : QByteArray("earlier contents"));
     QCOMPARE(FWindow->FileName(), replace ? target : QString());
-    QCOMPARE(SaveEnabled(), replace);
+    VerifySaveEnabled(replace);
 }
 
 void FileCommandsTest::saveDialogRefusesUnusableTargets_data() {
@@ -295,7 +301,7 @@ void FileCommandsTest::openReadsTheExampleAndSolvesIt() {
     VerifyExampleState();
     QVERIFY(FWindow->State().FSolved);
     QCOMPARE(FWindow->FileName(), Path(QStringLiteral("example.dat")));
-    QVERIFY(SaveEnabled());
+    VerifySaveEnabled(true);
     QCOMPARE(FileNamePanel(), Path(QStringLiteral("example.dat")));
     QCOMPARE(Find<SpinEdit>("EditRowCount")->Value(), 2);
     QCOMPARE(Find<StringGrid>("GridInpMatrix")->Cells(1, 2), FWindow->FormatValue(0.5L));
@@ -391,7 +397,7 @@ void FileCommandsTest::newForgetsTheFileAndClearsTheSystem() {
     QApplication::processEvents();
     QVERIFY(script.Seen().isEmpty()); // the unsolvable empty system is not reported
     QCOMPARE(FWindow->FileName(), QString());
-    QVERIFY(!SaveEnabled());
+    VerifySaveEnabled(false);
     QCOMPARE(FileNamePanel(), QString());
     const EquationState& state = FWindow->State();
     QCOMPARE(state.FRowCount, 2);
