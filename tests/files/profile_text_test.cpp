@@ -47,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"KeyBeforeAnySection", "k=1\r\n[A]\r\n", "A", "k", Missing},
                     FindCase{"CommentIsNoKey", "[A]\r\n;k=1\r\n", "A", "k", Missing},
                     FindCase{"LineWithoutEqualsIsNoKey", "[A]\r\nk\r\n", "A", "k", Missing},
+                    // Boundary: the header's name ends at its last "]", or at the line's end without one.
+                    FindCase{"HeaderNameUpToLastBracket", "[a]b] ;x\r\nk=1\r\n", "A]B", "k", "1"},
+                    FindCase{"HeaderWithoutBracket", "[ A \r\nk=1\r\n", "A", "k", "1"},
+                    FindCase{"IndentedCommentIsNoKey", "[A]\r\n \t;k=1\r\n", "A", "k", Missing},
+                    // Boundary: only blanks are trimmed; a CR that is no part of the line end stays.
+                    FindCase{"LoneCrStaysInValue", "[A]\r\nk=1\r\r\n", "A", "k", "1\r"},
                     // Of duplicates, the first section and the first key count, as for writing.
                     FindCase{"FirstOfDuplicateKeys", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "1"},
                     FindCase{"FirstOfDuplicateSections", "[A]\r\nx=1\r\n[A]\r\nk=2\r\n", "A", "k", Missing}),
@@ -93,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"SectionAddedBehindLineWithoutEnd", "[A]\r\nx=1", "B", "k", "v",
                 "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
         SetCase{"KeyAddedBehindLineWithoutEnd", "[A]\r\nx=1", "A", "k", "v", "[A]\r\nx=1\r\nk=v\r\n"},
+        // Boundary: the key is the last line and has no line end; the written line gets CR LF
+        // even when its bytes are otherwise unchanged.
+        SetCase{"ReplacedLastLineWithoutEnd", "[A]\r\nk=1", "A", "k", "1", "[A]\r\nk=1\r\n"},
+        // Boundary: text behind the header's "]" is ignored, so the section exists and the
+        // last key line (not the header) is the one replaced.
+        SetCase{"HeaderWithTextBehindBracket", "[a]x=0\r\nK=3", "A", "k", "3", "[a]x=0\r\nK=3\r\n"},
         // Untouched lines keep their LF; the written one ends in CR LF.
         SetCase{"LfFileKeepsItsLines", "[A]\nx=1\n[B]\ny=2\n", "A", "x", "5", "[A]\nx=5\r\n[B]\ny=2\n"},
         SetCase{"LinesBeforeFirstSectionKept", "; top\r\nk=0\r\n", "A", "k", "v",
@@ -100,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"FirstOfDuplicateSections", "[A]\r\nx=1\r\n[A]\r\nk=2\r\n", "A", "k", "v",
                 "[A]\r\nx=1\r\nk=v\r\n[A]\r\nk=2\r\n"},
         SetCase{"EmptyValue", "[A]\r\nk=1\r\n", "A", "k", "", "[A]\r\nk=\r\n"},
+        SetCase{"SectionNameWithBracket", "", " a]b ", "k", "v", "[a]b]\r\nk=v\r\n"},
         SetCase{"ValueWithEqualsAndBlanks", "", "A", "k", "a = b", "[A]\r\nk=a = b\r\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
