@@ -11,6 +11,7 @@
 #include "ui/spin_edit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QMessageBox>
 
@@ -60,15 +61,51 @@ void SetFontSize(QFont& font, int32_t size) {
         font.setPixelSize(-size);
 }
 
+QSize FrameSize(const QWidget& window) {
+    return window.frameGeometry().size() - window.size();
+}
+
+// The stored size is the outer one, frame included. A window manager frames
+// the window only once it is on the screen, so until then the frame counts
+// as nothing; this keeper applies the stored size again as soon as the frame
+// is known, else the window would grow by its frame at every start.
+class OuterSizeKeeper : public QObject {
+public:
+    OuterSizeKeeper(QWidget& window, QSize outer) : QObject(&window), FOuter(outer) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto& window = static_cast<QWidget&>(*watched);
+            const QSize frame = FrameSize(window);
+            if (!frame.isNull()) {
+                window.removeEventFilter(this);
+                deleteLater();
+                // The minimum size was set while the frame still counted as nothing.
+                window.setMinimumSize(window.minimumSize().boundedTo(FOuter - frame));
+                window.resize(FOuter - frame);
+            }
+        }
+        return false;
+    }
+
+private:
+    QSize FOuter;
+};
+
 void ApplyGeometry(QWidget& window, const Settings& stored) {
     // Left alone when unchanged, so that without a settings file the window
     // keeps the place the system gives it.
     if (window.pos() != QPoint(stored.Left, stored.Top))
         window.move(stored.Left, stored.Top);
-    const QSize frame = window.frameGeometry().size() - window.size();
-    const QSize inner(stored.Width - frame.width(), stored.Height - frame.height());
-    if (window.size() != inner)
-        window.resize(inner);
+    const QSize outer(stored.Width, stored.Height);
+    const QSize frame = FrameSize(window);
+    if (window.size() != outer - frame)
+        window.resize(outer - frame);
+    if (frame.isNull())
+        new OuterSizeKeeper(window, outer);
 }
 
 void ApplyFont(GridFontDialog& dialog, const Settings& stored) {
