@@ -63,7 +63,7 @@ public:
         });
     }
 
-    bool Done() const { return FSteps.empty() && !FRunning; }
+    bool Done() const { return FSteps.empty(); }
     const QList<SeenWindow>& Seen() const { return FSeen; }
     QStringList Texts() const {
         QStringList texts;
