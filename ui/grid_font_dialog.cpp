@@ -14,18 +14,17 @@ GridFontDialog::GridFontDialog(QWidget* parent) : QFontDialog(parent) {
     }
 }
 
-bool GridFontDialog::Execute() {
-    setCurrentFont(Font);
+bool GridFontDialog::Execute(QFont& font) {
+    setCurrentFont(font);
     if (exec() != QDialog::Accepted) {
         return false;
     }
-    Font = selectedFont();
+    font = selectedFont();
     return true;
 }
 
 void GridFontDialog::Apply() {
-    Font = currentFont();
-    emit Applied();
+    emit Applied(currentFont());
 }
 
 } // namespace kovrin

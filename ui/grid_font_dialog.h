@@ -1,12 +1,12 @@
 #pragma once
-// The font dialog whose font is the store of the grid font.
+// The font dialog of the grid font.
 //
-// Font and Color hold the grid font; the dialog offers them when it opens and
-// takes the user's choice into Font on OK or Apply. Apply keeps the dialog open
-// and emits Applied; a later Cancel keeps what was applied. The colour is kept
-// as stored: Qt's font dialog offers no colour choice.
+// The grid font itself is kept by the main window, which needs it long before
+// anyone opens this dialog. Execute offers the given font and, on OK, writes
+// the user's choice back into it. Apply keeps the dialog open and emits
+// Applied with the font shown; a later Cancel keeps what was applied. Qt's
+// font dialog offers no colour choice, so the colour stays with the window.
 
-#include <QColor>
 #include <QFont>
 #include <QFontDialog>
 
@@ -17,14 +17,12 @@ class GridFontDialog : public QFontDialog {
 public:
     explicit GridFontDialog(QWidget* parent = nullptr);
 
-    QFont Font;
-    QColor Color;
-
-    // Shows the dialog modally; true when the user confirmed a font.
-    bool Execute();
+    // Shows the dialog modally on font; true when the user confirmed a font,
+    // which is then in font.
+    bool Execute(QFont& font);
 
 signals:
-    void Applied();
+    void Applied(const QFont& font);
 
 private:
     void Apply();

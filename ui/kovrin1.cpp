@@ -6,6 +6,7 @@
 #include "ui/kovrin0.h"
 #include "ui/pane_splitter.h"
 #include "ui/radio_group.h"
+#include "ui/settings_io.h"
 #include "ui/spin_edit.h"
 #include "ui/status_panels.h"
 #include "ui/string_grid.h"
@@ -14,9 +15,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -88,9 +87,13 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
     CreateStatusBar();
     column->addWidget(StatusBar);
     setCentralWidget(client);
-    CreateDialogs();
+    FGridFont = DesignFont("Courier", 13);
+    FGridColor = QColor(0x00, 0x00, 0x80);
+    CreateIdleTimer();
     ConnectHandlers();
-    resize(807, 388);
+    // The inner size for now: the frame is not known before the window is
+    // shown, and LoadSettings makes this the outer size once it is.
+    resize(DesignWidth, DesignHeight);
     FormCreate();
 }
 
@@ -281,31 +284,45 @@ void TMainWindow::CreateStatusBar() {
     StatusBar->SetAlignment(2, true, false);
 }
 
-void TMainWindow::CreateDialogs() {
-    DlgFont = new GridFontDialog(this);
-    DlgFont->setObjectName(QStringLiteral("DlgFont"));
-    DlgFont->Font = DesignFont("Courier", 13);
-    DlgFont->Color = QColor(0x00, 0x00, 0x80);
-
-    const QStringList filters{QStringLiteral("data files (*.dat)"), QStringLiteral("all files (*.*)")};
-    DlgFileOpen = new QFileDialog(this, QStringLiteral("Open"));
-    DlgFileOpen->setObjectName(QStringLiteral("DlgFileOpen"));
-    DlgFileOpen->setOption(QFileDialog::DontUseNativeDialog);
-    DlgFileOpen->setAcceptMode(QFileDialog::AcceptOpen);
-    DlgFileOpen->setFileMode(QFileDialog::AnyFile);
-    DlgFileOpen->setNameFilters(filters);
-
-    DlgFileSave = new QFileDialog(this, QStringLiteral("Save As"));
-    DlgFileSave->setObjectName(QStringLiteral("DlgFileSave"));
-    DlgFileSave->setOption(QFileDialog::DontUseNativeDialog);
-    DlgFileSave->setAcceptMode(QFileDialog::AcceptSave);
-    DlgFileSave->setFileMode(QFileDialog::AnyFile);
-    DlgFileSave->setDefaultSuffix(QStringLiteral("dat"));
-    DlgFileSave->setNameFilters(filters);
-
+void TMainWindow::CreateIdleTimer() {
     FIdleTimer = new QTimer(this);
     FIdleTimer->setSingleShot(true);
     FIdleTimer->setInterval(0);
+}
+
+GridFontDialog& TMainWindow::FontDialog() {
+    if (!DlgFont) {
+        DlgFont = new GridFontDialog(this);
+        DlgFont->setObjectName(QStringLiteral("DlgFont"));
+    }
+    return *DlgFont;
+}
+
+QFileDialog* TMainWindow::NewFileDialog(const char* name) {
+    auto* dialog = new QFileDialog(this);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+QFileDialog& TMainWindow::FileOpenDialog() {
+    if (!DlgFileOpen) {
+        DlgFileOpen = NewFileDialog("DlgFileOpen");
+        DlgFileOpen->setAcceptMode(QFileDialog::AcceptOpen);
+        SetFileDialogTexts();
+    }
+    return *DlgFileOpen;
+}
+
+QFileDialog& TMainWindow::FileSaveDialog() {
+    if (!DlgFileSave) {
+        DlgFileSave = NewFileDialog("DlgFileSave");
+        DlgFileSave->setAcceptMode(QFileDialog::AcceptSave);
+        DlgFileSave->setDefaultSuffix(QStringLiteral("dat"));
+        SetFileDialogTexts();
+    }
+    return *DlgFileSave;
 }
 
 void TMainWindow::ConnectHandlers() {
@@ -334,7 +351,6 @@ void TMainWindow::ConnectHandlers() {
     connect(BtnHelp, &QToolButton::clicked, this, &TMainWindow::MnuHelpAboutClick);
     connect(BtnLngUS, &QToolButton::clicked, this, &TMainWindow::MnuOptLngUSClick);
     connect(BtnLngNL, &QToolButton::clicked, this, &TMainWindow::MnuOptLngNLClick);
-    connect(DlgFont, &GridFontDialog::Applied, this, &TMainWindow::DlgFontApply);
 
     connect(BtnSolve, &QPushButton::clicked, this, &TMainWindow::BtnSolveClick);
     connect(EditRowCount, &SpinEdit::Changed, this, &TMainWindow::EditRowCountChange);
@@ -371,9 +387,7 @@ void TMainWindow::FormShow() {
     FState.FRowCount = 3;
     FState.FSolved = false;
     FAcceptRowCount = true;
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    IniFileName =
-        program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".ini");
+    IniFileName = SettingsFileName();
     LoadSettings(*this);
     SetLanguage(Language);
     WriteGridHeaders();
@@ -422,7 +436,7 @@ void TMainWindow::resizeEvent(QResizeEvent* event) {
 void TMainWindow::UpdateMinimumSize() {
     // The limit is the outer size; the frame is what the window manager adds.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize inner(600 - frame.width(), 388 - frame.height());
+    const QSize inner(600 - frame.width(), DesignHeight - frame.height());
     if (minimumSize() != inner) {
         setMinimumSize(inner);
     }

@@ -14,6 +14,8 @@
 #include "core/equation_state.h"
 #include "core/number_text.h"
 
+#include <QColor>
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 
@@ -54,6 +56,10 @@ class TMainWindow : public QMainWindow {
     friend Settings CurrentSettings(const TMainWindow& window);
 
 public:
+    // The outer size at first start, frame included.
+    static constexpr int DesignWidth = 807;
+    static constexpr int DesignHeight = 388;
+
     explicit TMainWindow(QWidget* parent = nullptr);
     ~TMainWindow() override;
 
@@ -63,6 +69,15 @@ public:
     bool SizesStale() const { return FSizesStale; }
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool show) { FShowHint = show; }
+    const QFont& GridFont() const { return FGridFont; }
+    const QColor& GridColor() const { return FGridColor; }
+
+    // The dialogs are built when first used: building them costs more than
+    // the rest of the window. One built late still comes up in the current
+    // language.
+    GridFontDialog& FontDialog();
+    QFileDialog& FileOpenDialog();
+    QFileDialog& FileSaveDialog();
 
     QString FormatValue(Extended value) const;
     void SetLanguage(uint8_t language);
@@ -89,7 +104,9 @@ private:
     QWidget* CreateDataPanel();
     QWidget* CreateButtonPanel();
     void CreateStatusBar();
-    void CreateDialogs();
+    void CreateIdleTimer();
+    QFileDialog* NewFileDialog(const char* name);
+    void SetFileDialogTexts();
     void ConnectHandlers();
     QToolButton* AddSpeedButton(const char* name, const char* picture, int left, int width);
     QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption);
@@ -115,7 +132,7 @@ private:
     void MnuOptToolBarClick();
     void MnuOptHintsClick();
     void MnuOptFontClick();
-    void DlgFontApply();
+    void DlgFontApply(const QFont& font);
     void MnuOptLanguageClick();
     void MnuOptLngUSClick();
     void MnuOptLngNLClick();
@@ -203,10 +220,15 @@ private:
 
     StatusPanels* StatusBar = nullptr;
 
-    // Dialogs
+    // Dialogs, null until first used
     GridFontDialog* DlgFont = nullptr;
     QFileDialog* DlgFileOpen = nullptr;
     QFileDialog* DlgFileSave = nullptr;
+
+    // The grid font and its colour: the settings read and write them whether
+    // or not the font dialog exists.
+    QFont FGridFont;
+    QColor FGridColor;
 
     QTimer* FIdleTimer = nullptr;
     bool FShowHint = true;

@@ -46,11 +46,7 @@ void TMainWindow::SetLanguage(uint8_t language) {
     for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
         buttons[i]->setToolTip(Text(23 + i));
     }
-    const QStringList filters{Text(52) + QStringLiteral(" (*.dat)"), Text(53) + QStringLiteral(" (*.*)")};
-    DlgFileOpen->setWindowTitle(Text(32));
-    DlgFileOpen->setNameFilters(filters);
-    DlgFileSave->setWindowTitle(Text(33));
-    DlgFileSave->setNameFilters(filters);
+    SetFileDialogTexts();
     GrpInpMatrix->setTitle(Text(34));
     GrpInpVector->setTitle(Text(35));
     GrpInverse->setTitle(Text(36));
@@ -65,6 +61,18 @@ void TMainWindow::SetLanguage(uint8_t language) {
     GrpDecSep->setTitle(Text(49));
     GrpDecSep->SetItems({Text(50), Text(51)});
     UpdateControls();
+}
+
+void TMainWindow::SetFileDialogTexts() {
+    const QStringList filters{Text(52) + QStringLiteral(" (*.dat)"), Text(53) + QStringLiteral(" (*.*)")};
+    if (DlgFileOpen) {
+        DlgFileOpen->setWindowTitle(Text(32));
+        DlgFileOpen->setNameFilters(filters);
+    }
+    if (DlgFileSave) {
+        DlgFileSave->setWindowTitle(Text(33));
+        DlgFileSave->setNameFilters(filters);
+    }
 }
 
 void TMainWindow::UpdateControls() {
@@ -162,15 +170,16 @@ void TMainWindow::MnuOptHintsClick() {
 
 void TMainWindow::MnuOptFontClick() {
     Guarded([this] {
-        if (DlgFont->Execute()) {
+        if (FontDialog().Execute(FGridFont)) {
             ApplyGridFont();
             RefreshView();
         }
     });
 }
 
-void TMainWindow::DlgFontApply() {
-    Guarded([this] {
+void TMainWindow::DlgFontApply(const QFont& font) {
+    Guarded([this, &font] {
+        FGridFont = font;
         ApplyGridFont();
         RefreshView();
     });

@@ -84,7 +84,7 @@ void TMainWindow::MnuFileNewClick() {
 
 void TMainWindow::MnuFileOpenClick() {
     Guarded([this] {
-        const QString chosen = ChooseFile(*DlgFileOpen, FFileName);
+        const QString chosen = ChooseFile(FileOpenDialog(), FFileName);
         if (chosen.isEmpty())
             return;
         LoadResult result;
@@ -111,7 +111,7 @@ void TMainWindow::MnuFileSaveClick() {
 
 void TMainWindow::MnuFileSaveAsClick() {
     Guarded([this] {
-        const QString chosen = ChooseSaveFile(*DlgFileSave, FFileName);
+        const QString chosen = ChooseSaveFile(FileSaveDialog(), FFileName);
         if (chosen.isEmpty())
             return;
         FFileName = chosen;

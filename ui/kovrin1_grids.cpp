@@ -131,8 +131,8 @@ void TMainWindow::StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& a
 
 void TMainWindow::ApplyGridFont() {
     for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
-        grid->setFont(DlgFont->Font);
-        grid->SetTextColor(DlgFont->Color);
+        grid->setFont(FGridFont);
+        grid->SetTextColor(FGridColor);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "files/ini_file.h"
 #include "texts/texts.h"
 #include "ui/busy_cursor.h"
-#include "ui/grid_font_dialog.h"
 #include "ui/ini_path.h"
 #include "ui/kovrin0.h"
 #include "ui/kovrin1.h"
@@ -108,11 +107,10 @@ void ApplyGeometry(QWidget& window, const Settings& stored) {
         new OuterSizeKeeper(window, outer);
 }
 
-void ApplyFont(GridFontDialog& dialog, const Settings& stored) {
-    QFont& font = dialog.Font;
+void ApplyFont(QFont& font, QColor& color, const Settings& stored) {
     font.setFamily(QString::fromStdString(stored.FontName));
     SetFontSize(font, stored.FontSize);
-    dialog.Color = ColorFromNumber(stored.FontColor, dialog.Color);
+    color = ColorFromNumber(stored.FontColor, color);
     font.setBold(stored.FontBold);
     font.setItalic(stored.FontItalic);
     font.setUnderline(false);
@@ -143,10 +141,10 @@ Settings CurrentSettings(const TMainWindow& window) {
     current.Height = window.frameGeometry().height();
     // The height last set; the layout applies it later.
     current.InpHeight = window.PnlInput->minimumHeight();
-    const QFont& font = window.DlgFont->Font;
+    const QFont& font = window.FGridFont;
     current.FontName = font.family().toStdString();
     current.FontSize = PointSize(font, window.logicalDpiY());
-    current.FontColor = ColorNumber(window.DlgFont->Color);
+    current.FontColor = ColorNumber(window.FGridColor);
     current.FontBold = font.bold();
     current.FontItalic = font.italic();
     current.Toolbar = !window.ToolBar->isHidden();
@@ -161,18 +159,20 @@ Settings CurrentSettings(const TMainWindow& window) {
 }
 
 void LoadSettings(TMainWindow& window) {
-    // Settled here, just before the first read, so that a test's file is the
-    // one both reading and writing use.
-    IniFileName = SettingsFileName();
     TBusyCursor busy;
     const TIniFile file(NativePath(IniFileName));
-    const Settings stored = ReadSettings(file, CurrentSettings(window));
+    Settings defaults = CurrentSettings(window);
+    // The window's size so far is an inner one, and its frame may already be
+    // known: the design size is the outer one.
+    defaults.Width = TMainWindow::DesignWidth;
+    defaults.Height = TMainWindow::DesignHeight;
+    const Settings stored = ReadSettings(file, defaults);
 
     // The order matters: the row-count box, the display group and the two
     // number boxes fire their handlers as they take their values.
     ApplyGeometry(window, stored);
     window.PnlInput->setFixedHeight(std::max(0, stored.InpHeight));
-    ApplyFont(*window.DlgFont, stored);
+    ApplyFont(window.FGridFont, window.FGridColor, stored);
     window.ApplyGridFont();
     window.ToolBar->setHidden(!stored.Toolbar);
     window.SetShowHint(stored.Hints);

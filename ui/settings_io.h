@@ -3,10 +3,10 @@
 // shown, SaveSettings writes it at every attempt to close; false from
 // SaveSettings keeps the window open. Both are friends of TMainWindow.
 //
-// LoadSettings settles IniFileName, then takes the 18 keys in their fixed
-// order and hands each value to the control that owns it, so the controls
-// bring it into their ranges and fire their own change handlers (a stored row
-// count becomes N on the way). It reports nothing: what cannot be read keeps
+// Both use IniFileName, which the window takes from SettingsFileName just
+// before LoadSettings. LoadSettings takes the 18 keys in their fixed order and
+// hands each value to the control that owns it, so the controls bring it into their ranges and fire their own
+// change handlers (a stored row count becomes N on the way). It reports nothing: what cannot be read keeps
 // its current value. SaveSettings writes all 18 keys from the window; when
 // the system refuses a write, the user decides in an error box whether the
 // window closes all the same.

@@ -399,7 +399,10 @@ void MainWindowTest::separatorGroupSwitchesDisplayAndEntry() {
 void MainWindowTest::languageSwitchWritesEveryText() {
     EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
     Solve();
+    // One file dialog exists before the switch, the other is built after it.
+    FWindow->FileOpenDialog();
     QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
+    FWindow->FileSaveDialog();
     QCOMPARE(Language, LanguageDutch);
     QCOMPARE(FWindow->windowTitle(), QStringLiteral("Gauss-Jordan matrix eliminatie"));
     QCOMPARE(ApplicationTitle, QStringLiteral("Gauss-Jordan matrix eliminatie"));

@@ -5,7 +5,6 @@
 #include "modal_script.h"
 
 #include "texts/texts.h"
-#include "ui/grid_font_dialog.h"
 #include "ui/ini_path.h"
 #include "ui/kovrin0.h"
 #include "ui/kovrin1.h"
@@ -217,7 +216,7 @@ void SettingsTest::startUpTakesTheGridFont() {
         QVERIFY(!shown.underline());
     }
     QCOMPARE(CurrentSettings(*FWindow).FontSize, points);
-    QCOMPARE(Find<GridFontDialog>("DlgFont")->Color, color);
+    QCOMPARE(FWindow->GridColor(), color);
 }
 
 void SettingsTest::firstCloseWritesEveryKey() {
