@@ -10,6 +10,7 @@
 #include "ui/kovrin2.h"
 #include "ui/pane_splitter.h"
 #include "ui/radio_group.h"
+#include "ui/settings_io.h"
 #include "ui/spin_edit.h"
 #include "ui/status_panels.h"
 #include "ui/string_grid.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -97,6 +99,7 @@ private:
         QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(item), Qt::LeftButton);
     }
 
+    std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TMainWindow> FWindow;
     // Answers every box, so that an unexpected one fails a check instead of
     // blocking the run.
@@ -107,6 +110,11 @@ void MainWindowTest::init() {
     DecimalSeparator = '.';
     ThousandSeparator = ',';
     Language = LanguageEnglish;
+    // Every test starts without a settings file and leaves none beside the
+    // program: closing the window writes one.
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    SettingsFileOverride = FDir->filePath(QStringLiteral("kovrin.ini"));
     FBoxes = std::make_unique<MessageBoxCatcher>();
     FWindow = std::make_unique<TMainWindow>();
     FWindow->show();
@@ -118,6 +126,8 @@ void MainWindowTest::init() {
 void MainWindowTest::cleanup() {
     FWindow.reset();
     FBoxes.reset();
+    SettingsFileOverride.clear();
+    FDir.reset();
 }
 
 void MainWindowTest::Type(const char* grid, int col, int row, const QString& text) {

@@ -61,6 +61,8 @@ private slots:
     void startUpTakesTheGridFont_data();
     void startUpTakesTheGridFont();
     void firstCloseWritesEveryKey();
+    void storedOuterSizeHoldsFromTheStart_data();
+    void storedOuterSizeHoldsFromTheStart();
     void closeKeepsForeignLinesAndWritesWhatIsInForce();
     void settingsSurviveARestart();
     void unwritableFileLetsTheUserDecide_data();
@@ -227,8 +229,9 @@ void SettingsTest::firstCloseWritesEveryKey() {
         QStringLiteral("[Position]"),
         QStringLiteral("Left=%1").arg(outer.left()),
         QStringLiteral("Top=%1").arg(outer.top()),
-        QStringLiteral("Width=%1").arg(outer.width()),
-        QStringLiteral("Height=%1").arg(outer.height()),
+        // The design size is the outer one, frame included.
+        QStringLiteral("Width=807"),
+        QStringLiteral("Height=388"),
         QStringLiteral("InpHeight=144"),
         QStringLiteral("[Font]"),
         QStringLiteral("Name=Courier"),
@@ -252,6 +255,27 @@ void SettingsTest::firstCloseWritesEveryKey() {
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(written.at(i), expected.at(i));
     QVERIFY(Contents(FIni).endsWith("\r\n"));
+}
+
+void SettingsTest::storedOuterSizeHoldsFromTheStart_data() {
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<QSize>("outer");
+    QTest::newRow("no settings file: the design size") << QByteArray() << QSize(807, 388);
+    QTest::newRow("stored size") << QByteArray("Width=900\r\nHeight=500") << QSize(900, 500);
+    QTest::newRow("stored width only") << QByteArray("Width=850") << QSize(850, 388);
+}
+
+void SettingsTest::storedOuterSizeHoldsFromTheStart() {
+    QFETCH(QByteArray, position);
+    QFETCH(QSize, outer);
+    if (!position.isEmpty())
+        Write(FIni, "[Position]\r\n" + position + "\r\n");
+    Start();
+    QCOMPARE(FWindow->frameGeometry().size(), outer);
+    QVERIFY(FWindow->close());
+    const QStringList written = Lines(FIni);
+    QVERIFY(written.contains(QStringLiteral("Width=%1").arg(outer.width())));
+    QVERIFY(written.contains(QStringLiteral("Height=%1").arg(outer.height())));
 }
 
 void SettingsTest::closeKeepsForeignLinesAndWritesWhatIsInForce() {
