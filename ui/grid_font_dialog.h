@@ -1,14 +1,18 @@
 #pragma once
 // The font dialog of the grid font.
 //
-// The grid font itself is kept by the main window, which needs it long before
-// anyone opens this dialog. Execute offers the given font and, on OK, writes
-// the user's choice back into it. Apply keeps the dialog open and emits
-// Applied with the font shown; a later Cancel keeps what was applied. Qt's
-// font dialog offers no colour choice, so the colour stays with the window.
+// The grid font and its colour are kept by the main window, which needs them
+// long before anyone opens this dialog. Execute offers the given font and
+// colour and, on OK, writes the user's choice back into them. Apply keeps the
+// dialog open and emits Applied with the font and colour shown; a later Cancel
+// keeps what was applied. Qt's font dialog has no colour choice of its own, so
+// a Color button beside OK, Cancel and Apply offers one.
 
+#include <QColor>
 #include <QFont>
 #include <QFontDialog>
+
+class QPushButton;
 
 namespace kovrin {
 
@@ -17,15 +21,23 @@ class GridFontDialog : public QFontDialog {
 public:
     explicit GridFontDialog(QWidget* parent = nullptr);
 
-    // Shows the dialog modally on font; true when the user confirmed a font,
-    // which is then in font.
-    bool Execute(QFont& font);
+    // Shows the dialog modally on font and color; true when the user confirmed,
+    // and then font and color hold the choice.
+    bool Execute(QFont& font, QColor& color);
+
+    // The colour the dialog now shows.
+    QColor Color() const { return FColor; }
+    void SetColor(const QColor& color);
 
 signals:
-    void Applied(const QFont& font);
+    void Applied(const QFont& font, const QColor& color);
 
 private:
     void Apply();
+    void ChooseColor();
+
+    QColor FColor;
+    QPushButton* FColorButton = nullptr;
 };
 
 } // namespace kovrin

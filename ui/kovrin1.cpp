@@ -294,6 +294,7 @@ GridFontDialog& TMainWindow::FontDialog() {
     if (!DlgFont) {
         DlgFont = new GridFontDialog(this);
         DlgFont->setObjectName(QStringLiteral("DlgFont"));
+        connect(DlgFont, &GridFontDialog::Applied, this, &TMainWindow::DlgFontApply);
     }
     return *DlgFont;
 }

@@ -132,7 +132,7 @@ private:
     void MnuOptToolBarClick();
     void MnuOptHintsClick();
     void MnuOptFontClick();
-    void DlgFontApply(const QFont& font);
+    void DlgFontApply(const QFont& font, const QColor& color);
     void MnuOptLanguageClick();
     void MnuOptLngUSClick();
     void MnuOptLngNLClick();

@@ -170,16 +170,17 @@ void TMainWindow::MnuOptHintsClick() {
 
 void TMainWindow::MnuOptFontClick() {
     Guarded([this] {
-        if (FontDialog().Execute(FGridFont)) {
+        if (FontDialog().Execute(FGridFont, FGridColor)) {
             ApplyGridFont();
             RefreshView();
         }
     });
 }
 
-void TMainWindow::DlgFontApply(const QFont& font) {
-    Guarded([this, &font] {
+void TMainWindow::DlgFontApply(const QFont& font, const QColor& color) {
+    Guarded([this, &font, &color] {
         FGridFont = font;
+        FGridColor = color;
         ApplyGridFont();
         RefreshView();
     });

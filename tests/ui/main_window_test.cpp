@@ -2,9 +2,11 @@
 // checks what the grids, boxes and panels show against the worked examples.
 
 #include "message_box_catcher.h"
+#include "modal_script.h"
 
 #include "core/number_text.h"
 #include "texts/texts.h"
+#include "ui/grid_font_dialog.h"
 #include "ui/kovrin0.h"
 #include "ui/kovrin1.h"
 #include "ui/kovrin2.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +73,8 @@ private slots:
     void languageButtonBringsItsSeparatorBack();
     void shortcutKeysRunTheDropDownHandlerFirst();
     void toolBarAndHintsFollowTheirSwitches();
+    void fontDialogGivesTheGridsItsChoice_data();
+    void fontDialogGivesTheGridsItsChoice();
     void sizingPassFitsSharedColumnsAndPanels();
     void newColumnsWaitForTheIdleMoment();
     void layoutLimitsHoldThePanelBounds();
@@ -507,6 +512,66 @@ void MainWindowTest::toolBarAndHintsFollowTheirSwitches() {
     QVERIFY(hints->isEnabled());
     QVERIFY(!hints->isChecked());
     QVERIFY(Find<QAction>("MnuOptToolBar")->isChecked());
+}
+
+void MainWindowTest::fontDialogGivesTheGridsItsChoice_data() {
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("OkTakesFontAndColour") << false << true << true;
+    QTest::newRow("ApplyThenCancelKeepsWhatWasApplied") << true << false << true;
+    QTest::newRow("CancelAloneChangesNothing") << false << false << false;
+    QTest::newRow("ApplyThenOk") << true << true << true;
+}
+
+void MainWindowTest::fontDialogGivesTheGridsItsChoice() {
+    QFETCH(bool, apply);
+    QFETCH(bool, confirm);
+    QFETCH(bool, changed);
+    const QFont before = Grid("GridInverse")->font();
+    const QColor beforeColor = FWindow->GridColor();
+    // The dialog offers only installed families and their own styles; its
+    // sizes are points.
+    QFont chosen;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::styles(family).contains(QStringLiteral("Bold"))) {
+            chosen = QFont(family, 20, QFont::Bold);
+            break;
+        }
+    }
+    QVERIFY(chosen.bold());
+    const QColor red(255, 0, 0);
+
+    // The window's own box catcher would accept the font dialog unseen.
+    FBoxes.reset();
+    ModalScript script;
+    script.Then([&](QDialog* dialog) {
+        auto* fonts = qobject_cast<GridFontDialog*>(dialog);
+        QVERIFY(fonts);
+        fonts->setCurrentFont(chosen);
+        fonts->SetColor(red);
+        if (apply) {
+            fonts->findChild<QPushButton*>(QStringLiteral("ApplyButton"))->click();
+            // Applied while the dialog stays open.
+            QCOMPARE(Grid("GridInpMatrix")->font().bold(), true);
+        }
+        confirm ? fonts->accept() : fonts->reject();
+    });
+    Find<QAction>("MnuOptFont")->trigger();
+    QVERIFY(script.Done());
+    FBoxes = std::make_unique<MessageBoxCatcher>();
+
+    for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
+        QCOMPARE(Grid(name)->font().bold(), changed);
+        QCOMPARE(Grid(name)->font().family(), changed ? chosen.family() : before.family());
+    }
+    QCOMPARE(FWindow->GridColor(), changed ? red : beforeColor);
+    // The refill that follows starts a sizing pass: rows take the new height.
+    WaitForSizing();
+    if (changed) {
+        QCOMPARE(Grid("GridInpMatrix")->RowHeight(1),
+                 QFontMetrics(Grid("GridInpMatrix")->font()).height() + 4);
+    }
 }
 
 void MainWindowTest::sizingPassFitsSharedColumnsAndPanels() {
