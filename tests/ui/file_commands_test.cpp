@@ -2,6 +2,7 @@
 // menu items and file dialogs, on real files in a temporary folder.
 
 #include "modal_script.h"
+#include "window_test_support.h"
 
 #include "texts/texts.h"
 #include "ui/kovrin0.h"
@@ -37,17 +38,6 @@ const Extended ExampleValues[2][3] = {{2, -1, 3}, {0.5L, 4, -0.25L}};
 
 const QStringList Filters{QStringLiteral("data files (*.dat)"), QStringLiteral("all files (*.*)")};
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class FileCommandsTest : public QObject {
@@ -70,12 +60,7 @@ private slots:
     void newForgetsTheFileAndClearsTheSystem();
 
 private:
-    template <class T> T* Find(const char* name) const {
-        T* found = FWindow->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no component %s", name);
-        return found;
-    }
+    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
     QString Path(const QString& name) const { return FDir->filePath(name); }
     void Run(const char* item) { Find<QAction>(item)->trigger(); }
     void Type(const char* grid, int col, int row, const QString& text) {

@@ -3,6 +3,7 @@
 
 #include "message_box_catcher.h"
 #include "modal_script.h"
+#include "window_test_support.h"
 
 #include "core/number_text.h"
 #include "texts/texts.h"
@@ -81,13 +82,7 @@ private slots:
     void splittersKeepTheRightHandGroupsEqual();
 
 private:
-    template <class T> T* Find(const char* name) const {
-        T* found = FWindow->findChild<T*>(QString::fromLatin1(name));
-        if (!found) {
-            qFatal("no component %s", name);
-        }
-        return found;
-    }
+    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
     StringGrid* Grid(const char* name) const { return Find<StringGrid>(name); }
     void Type(const char* grid, int col, int row, const QString& text);
     void SetOrder(int n);

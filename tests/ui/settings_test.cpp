@@ -3,6 +3,7 @@
 // writes.
 
 #include "modal_script.h"
+#include "window_test_support.h"
 
 #include "texts/texts.h"
 #include "ui/ini_path.h"
@@ -28,22 +29,11 @@ namespace {
 
 constexpr auto TitleNL = "Gauss-Jordan matrix eliminatie";
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList Lines(const QString& path) {
     QStringList lines = QString::fromLatin1(Contents(path)).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -69,12 +59,7 @@ private slots:
     void unwritableFileLetsTheUserDecide();
 
 private:
-    template <class T> T* Find(const char* name) const {
-        T* found = FWindow->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no component %s", name);
-        return found;
-    }
+    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
     QString Path(const QString& name) const { return FDir->filePath(name); }
     void Start();
 

@@ -1,0 +1,31 @@
+#pragma once
+// Small helpers the window tests share: finding a component by its object
+// name, and reading and writing the files a test works on.
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QtTest>
+
+// The component of that object name below root; a missing one ends the run,
+// since every later step of the test would only fail for the same reason.
+template <class T> T* Component(const QObject* root, const char* name) {
+    T* found = root->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        qFatal("no component %s", name);
+    }
+    return found;
+}
+
+// The bytes of a file, or "<missing>" when it cannot be read.
+inline QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
