@@ -70,11 +70,14 @@ void SpinEdit::stepBy(int steps) {
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
+    // An arrow is live whenever its step would change the text: also beyond
+    // the range or on a text that is no number, where the step brings the
+    // value back into the range.
     StepEnabled result = StepNone;
-    if (Value() < FMaxValue) {
+    if (QString::number(Clamped(Value() + 1)) != Text()) {
         result |= StepUpEnabled;
     }
-    if (Value() > FMinValue) {
+    if (QString::number(Clamped(Value() - 1)) != Text()) {
         result |= StepDownEnabled;
     }
     return result;

@@ -22,6 +22,8 @@ private slots:
     void spinEditValue_data();
     void spinEditValue();
     void spinEditSignalsEveryChangeOfItsText();
+    void spinEditArrowsBringTheValueIntoRange_data();
+    void spinEditArrowsBringTheValueIntoRange();
     void radioGroupClicksExactlyOnAChangeOfSelection();
     void gridKeepsTextsBeyondItsCount();
     void gridEditorCallsSetTextOnlyForTheUsersChanges();
@@ -67,6 +69,35 @@ void UiAdapterTest::spinEditSignalsEveryChangeOfItsText() {
     QCOMPARE(box.Value(), 13);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(box.Text(), QStringLiteral("13"));
+}
+
+void UiAdapterTest::spinEditArrowsBringTheValueIntoRange_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("empty, down gives the minimum") << "" << int(Qt::Key_Down) << "2" << 1;
+    QTest::newRow("sign alone, down gives the minimum") << "-" << int(Qt::Key_Down) << "2" << 1;
+    QTest::newRow("below, down gives the minimum") << "0" << int(Qt::Key_Down) << "2" << 1;
+    QTest::newRow("below, up gives the minimum") << "0" << int(Qt::Key_Up) << "2" << 1;
+    QTest::newRow("above, up gives the maximum") << "30" << int(Qt::Key_Up) << "25" << 1;
+    QTest::newRow("above, down gives the maximum") << "30" << int(Qt::Key_Down) << "25" << 1;
+    QTest::newRow("at the maximum, up changes nothing") << "25" << int(Qt::Key_Up) << "25" << 0;
+    QTest::newRow("at the minimum, down changes nothing") << "2" << int(Qt::Key_Down) << "2" << 0;
+    QTest::newRow("inside, up steps by one") << "7" << int(Qt::Key_Up) << "8" << 1;
+}
+
+void UiAdapterTest::spinEditArrowsBringTheValueIntoRange() {
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    QFETCH(int, changes);
+    SpinEdit box(2, 25, 3);
+    box.SetText(text);
+    QSignalSpy changed(&box, &SpinEdit::Changed);
+    QTest::keyClick(box.findChild<QLineEdit*>(), static_cast<Qt::Key>(key));
+    QCOMPARE(box.Text(), after);
+    QCOMPARE(changed.count(), changes);
 }
 
 void UiAdapterTest::radioGroupClicksExactlyOnAChangeOfSelection() {
