@@ -6,6 +6,8 @@
 //   range; it is brought into the range when the focus leaves, and values set
 //   by SetValue or by the arrows are always brought into the range;
 // - Changed is emitted on every change of its text, by the user or the program;
+// - it steps by one on the arrows and the up and down keys only: neither the
+//   page keys nor the mouse wheel change it;
 // - of the printable keys it takes only digits, "+", "-" and the decimal
 //   separator, and it refuses Enter; refused keys beep.
 
@@ -38,6 +40,7 @@ protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int Clamped(int value) const;

@@ -24,6 +24,8 @@ private slots:
     void spinEditSignalsEveryChangeOfItsText();
     void spinEditArrowsBringTheValueIntoRange_data();
     void spinEditArrowsBringTheValueIntoRange();
+    void spinEditIgnoresTheWheel_data();
+    void spinEditIgnoresTheWheel();
     void radioGroupClicksExactlyOnAChangeOfSelection();
     void gridKeepsTextsBeyondItsCount();
     void gridEditorCallsSetTextOnlyForTheUsersChanges();
@@ -85,6 +87,8 @@ void UiAdapterTest::spinEditArrowsBringTheValueIntoRange_data() {
     QTest::newRow("at the maximum, up changes nothing") << "25" << int(Qt::Key_Up) << "25" << 0;
     QTest::newRow("at the minimum, down changes nothing") << "2" << int(Qt::Key_Down) << "2" << 0;
     QTest::newRow("inside, up steps by one") << "7" << int(Qt::Key_Up) << "8" << 1;
+    QTest::newRow("page up is no step") << "7" << int(Qt::Key_PageUp) << "7" << 0;
+    QTest::newRow("page down is no step") << "17" << int(Qt::Key_PageDown) << "17" << 0;
 }
 
 void UiAdapterTest::spinEditArrowsBringTheValueIntoRange() {
@@ -98,6 +102,25 @@ void UiAdapterTest::spinEditArrowsBringTheValueIntoRange() {
     QTest::keyClick(box.findChild<QLineEdit*>(), static_cast<Qt::Key>(key));
     QCOMPARE(box.Text(), after);
     QCOMPARE(changed.count(), changes);
+}
+
+void UiAdapterTest::spinEditIgnoresTheWheel_data() {
+    QTest::addColumn<int>("delta");
+    QTest::newRow("wheel up") << 120;
+    QTest::newRow("wheel down") << -120;
+}
+
+void UiAdapterTest::spinEditIgnoresTheWheel() {
+    QFETCH(int, delta);
+    SpinEdit box(2, 25, 7);
+    box.show();
+    QSignalSpy changed(&box, &SpinEdit::Changed);
+    const QPointF inside(5, 5);
+    QWheelEvent turn(inside, box.mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &turn);
+    QCOMPARE(box.Text(), QStringLiteral("7"));
+    QCOMPARE(changed.count(), 0);
 }
 
 void UiAdapterTest::radioGroupClicksExactlyOnAChangeOfSelection() {
