@@ -153,6 +153,12 @@ void TMainWindow::CreateShortcuts() {
             &TMainWindow::ExitKeyPressed);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &TMainWindow::AboutKeyPressed);
+    // Solve is the window's default button: Enter presses it from any control,
+    // as in a dialog (Qt honours default buttons only inside dialogs).
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                &TMainWindow::DefaultKeyPressed);
+    }
 }
 
 QToolButton* TMainWindow::AddSpeedButton(const char* name, const char* picture, int left, int width) {

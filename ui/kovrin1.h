@@ -143,6 +143,7 @@ private:
     void SaveKeyPressed();
     void ExitKeyPressed();
     void AboutKeyPressed();
+    void DefaultKeyPressed();
 
     // Controls
     void EditRowCountChange();

@@ -234,6 +234,9 @@ void TMainWindow::ExitKeyPressed() {
 void TMainWindow::AboutKeyPressed() {
     RunShortcut(&TMainWindow::MnuHelpClick, MnuHelpAbout);
 }
+void TMainWindow::DefaultKeyPressed() {
+    BtnSolve->click();
+}
 
 void TMainWindow::GrpNumDisplayClick() {
     Guarded([this] {

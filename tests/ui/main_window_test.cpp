@@ -73,6 +73,8 @@ private slots:
     void languageSwitchWritesEveryText();
     void languageButtonBringsItsSeparatorBack();
     void shortcutKeysRunTheDropDownHandlerFirst();
+    void enterPressesSolve_data();
+    void enterPressesSolve();
     void toolBarAndHintsFollowTheirSwitches();
     void fontDialogGivesTheGridsItsChoice_data();
     void fontDialogGivesTheGridsItsChoice();
@@ -477,6 +479,32 @@ void MainWindowTest::shortcutKeysRunTheDropDownHandlerFirst() {
 
     QTest::keyClick(FWindow.get(), Qt::Key_X, Qt::AltModifier);
     QVERIFY(!FWindow->isVisible());
+}
+
+void MainWindowTest::enterPressesSolve_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("focus");
+    QTest::newRow("ReturnInACoefficientCell") << int(Qt::Key_Return) << QByteArray("GridInpMatrix");
+    QTest::newRow("KeypadEnterInAConstantCell") << int(Qt::Key_Enter) << QByteArray("GridInpVector");
+    QTest::newRow("ReturnInThePrecisionBox") << int(Qt::Key_Return) << QByteArray("EditPrecision");
+}
+
+// Solve is the window's default button, so Enter solves wherever the user types.
+void MainWindowTest::enterPressesSolve() {
+    QFETCH(int, key);
+    QFETCH(QByteArray, focus);
+    EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
+    QApplication::setActiveWindow(FWindow.get());
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QWidget* target = Find<QWidget>(focus.constData());
+    if (auto* grid = qobject_cast<StringGrid*>(target)) {
+        target = grid->Editor();
+    }
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QVERIFY(FWindow->State().FSolved);
+    QCOMPARE(Grid("GridSolution")->Cells(1, 1), QStringLiteral(" 0.8"));
+    QVERIFY(FBoxes->Boxes().empty());
 }
 
 void MainWindowTest::toolBarAndHintsFollowTheirSwitches() {
