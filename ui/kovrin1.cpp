@@ -58,6 +58,17 @@ StringGrid* NewGrid(const char* name, int colCount, bool editable) {
     return grid;
 }
 
+// One half of the data area: a group filling the rest, then a splitter and a
+// group of fixed width at the right edge.
+void LayOutRow(QFrame* pane, QGroupBox* filling, QWidget* splitter, QGroupBox* right) {
+    auto* row = new QHBoxLayout(pane);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(filling, 1);
+    row->addWidget(splitter);
+    row->addWidget(right);
+}
+
 template <class Widget>
 Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -219,12 +230,7 @@ QWidget* TMainWindow::CreateDataPanel() {
     GrpInpVector->setFixedWidth(160);
     InpSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpInpVector, PnlInput);
     InpSplitter->setObjectName(QStringLiteral("InpSplitter"));
-    auto* inputRow = new QHBoxLayout(PnlInput);
-    inputRow->setContentsMargins(0, 0, 0, 0);
-    inputRow->setSpacing(0);
-    inputRow->addWidget(GrpInpMatrix, 1);
-    inputRow->addWidget(InpSplitter);
-    inputRow->addWidget(GrpInpVector);
+    LayOutRow(PnlInput, GrpInpMatrix, InpSplitter, GrpInpVector);
 
     HSplitter = new PaneSplitter(Qt::Horizontal, 5, 100, PnlInput, PnlData);
     HSplitter->setObjectName(QStringLiteral("HSplitter"));
@@ -238,12 +244,7 @@ QWidget* TMainWindow::CreateDataPanel() {
     GrpSolution->setFixedWidth(160);
     OutSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpSolution, PnlResult);
     OutSplitter->setObjectName(QStringLiteral("OutSplitter"));
-    auto* resultRow = new QHBoxLayout(PnlResult);
-    resultRow->setContentsMargins(0, 0, 0, 0);
-    resultRow->setSpacing(0);
-    resultRow->addWidget(GrpInverse, 1);
-    resultRow->addWidget(OutSplitter);
-    resultRow->addWidget(GrpSolution);
+    LayOutRow(PnlResult, GrpInverse, OutSplitter, GrpSolution);
 
     rows->addWidget(PnlInput);
     rows->addWidget(HSplitter);
@@ -408,8 +409,7 @@ void TMainWindow::WriteGridHeaders() {
     const int n = FState.FRowCount;
     for (int i = 1; i <= MaxOrder; ++i) {
         const QString number = QString::number(i);
-        GridInpMatrix->SetCell(i, 0,
-                               QStringLiteral("* X") + number + (i == n ? QString() : QStringLiteral(" +")));
+        GridInpMatrix->SetCell(i, 0, MatrixColumnHeader(i, n));
         GridInpMatrix->SetCell(0, i, number);
         GridInpVector->SetCell(0, i, QStringLiteral(" ="));
         GridInverse->SetCell(i, 0, number);

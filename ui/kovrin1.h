@@ -117,6 +117,8 @@ private:
     void AppIdle();
     void MarkSizesStale();
     void WriteGridHeaders();
+    // The header of coefficient column j at order n: only the last one lacks the plus.
+    static QString MatrixColumnHeader(int j, int n);
     void UpdateMinimumSize();
 
     // Commands

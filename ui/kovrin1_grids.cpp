@@ -42,13 +42,16 @@ void TMainWindow::ClearSystem() {
     ShowResult();
 }
 
+QString TMainWindow::MatrixColumnHeader(int j, int n) {
+    return QStringLiteral("* X%1").arg(j) + (j == n ? QString() : QStringLiteral(" +"));
+}
+
 void TMainWindow::ShowInput() {
     const int n = FState.FRowCount;
     GridInpMatrix->SetRowCount(n + 1);
     GridInpMatrix->SetColCount(n + 1);
     for (int j = 1; j <= n; ++j) {
-        GridInpMatrix->SetCell(j, 0,
-                               QStringLiteral("* X%1").arg(j) + (j < n ? QStringLiteral(" +") : QString()));
+        GridInpMatrix->SetCell(j, 0, MatrixColumnHeader(j, n));
     }
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
