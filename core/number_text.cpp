@@ -227,8 +227,8 @@ Extended DecimalToExtended(const std::string& digits, long long pointExponent) {
     text += digits;
     text.push_back('e');
     text += std::to_string(pointExponent);
-    QuietFloatEnvironment quiet;
-    return strtold_l(text.c_str(), nullptr, ClassicLocale());
+    std::size_t consumed = 0;
+    return ReadDecimal(text, consumed);
 }
 
 bool IsDigit(char c) {
@@ -353,6 +353,14 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
         return std::nullopt;
     }
     return negative ? -magnitude : magnitude;
+}
+
+Extended ReadDecimal(const std::string& text, std::size_t& consumed) {
+    QuietFloatEnvironment quiet;
+    char* end = nullptr;
+    const Extended value = strtold_l(text.c_str(), &end, ClassicLocale());
+    consumed = static_cast<std::size_t>(end - text.c_str());
+    return value;
 }
 
 } // namespace kovrin

@@ -50,4 +50,11 @@ std::string FormatValue(Extended value, FloatFormat format, int precision, int d
 // it, never returns a non-finite value.
 std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator);
 
+// A decimal text in the C form (optional sign, digits, "." and an "e"/"E"
+// exponent; the caller checks that grammar) rounded to the nearest Extended:
+// infinite beyond the range, a denormal or zero below it. Independent of the C
+// locale and of any floating-point traps the caller enabled. `consumed`
+// receives the number of characters read.
+Extended ReadDecimal(const std::string& text, std::size_t& consumed);
+
 } // namespace kovrin

@@ -1,8 +1,8 @@
 #include "files/file_value.h"
 
+#include "core/number_text.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace kovrin {
@@ -17,13 +17,6 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && IsDigit(text[at]))
         ++at;
     return at;
-}
-
-// The process may run under any locale (the window calls setlocale), and the
-// standard strtold would then expect that locale's decimal mark.
-locale_t ClassicLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
 }
 
 } // namespace
@@ -58,12 +51,12 @@ std::optional<Extended> ParseFileValue(std::string_view token) {
     if (!anyMantissaDigit)
         return negative ? -Extended{0} : Extended{0};
 
-    // The grammar checked above is a subset of what strtold accepts, so the
-    // whole text is consumed and no "inf", "nan" or hexadecimal form gets in.
+    // The grammar checked above is a subset of the C form, so the whole text
+    // is consumed and no "inf", "nan" or hexadecimal form gets in.
     const std::string text(token);
-    char* end = nullptr;
-    const Extended value = strtold_l(text.c_str(), &end, ClassicLocale());
-    if (end != text.c_str() + text.size() || !std::isfinite(value))
+    std::size_t consumed = 0;
+    const Extended value = ReadDecimal(text, consumed);
+    if (consumed != text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
