@@ -86,11 +86,18 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    const IniValue one{section, key, std::string(value)};
+    WriteValues(std::span(&one, 1));
+}
+
+void TIniFile::WriteValues(std::span<const IniValue> values) {
     int error = 0;
     const auto text = ReadWholeFile(fileName_, error);
     if (!text && error != ENOENT)
         throw IniWriteError(fileName_);
-    const std::string updated = SetProfileValue(text.value_or(std::string()), section, key, value);
+    std::string updated = text.value_or(std::string());
+    for (const IniValue& entry : values)
+        updated = SetProfileValue(updated, entry.section, entry.key, entry.value);
     try {
         ReplaceFile(fileName_, updated, write_);
     } catch (const FileError&) {

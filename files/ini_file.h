@@ -11,14 +11,20 @@
 //
 // A write reads the file, changes the one key (SetProfileValue) and replaces
 // the file through ReplaceFile, so a failed write leaves the file as it was.
-// The file is created when missing; a read-only one is refused. Any failure
-// throws IniWriteError, "Unable to write to " and the full path.
+// WriteValues changes several keys, one after the other in the given order,
+// and replaces the file once: the text is the one the single writes in that
+// order would give, but the file is never seen half written and is flushed
+// to the disk once. The file is created when missing (its folder is not); a
+// read-only one is refused. Any failure throws IniWriteError, "Unable to
+// write to " and the full path; a name or value that SetProfileValue refuses
+// throws std::invalid_argument before anything is written.
 
 #include "files/replace_file.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +33,13 @@ namespace kovrin {
 // An integer value of the settings file (already trimmed): "0x" or "0X"
 // hexadecimal when longer than two characters, else ParseInteger.
 std::optional<int32_t> ParseIniInteger(std::string_view value);
+
+// One key's new value, for TIniFile::WriteValues.
+struct IniValue {
+    std::string_view section;
+    std::string_view key;
+    std::string value;
+};
 
 class TIniFile {
 public:
@@ -44,6 +57,7 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
+    void WriteValues(std::span<const IniValue> values);
 
 private:
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;

@@ -1,7 +1,13 @@
 #include "files/settings.h"
 
+#include "files/file_error.h"
+
+#include <cerrno>
 #include <string_view>
+#include <sys/stat.h>
+#include <system_error>
 #include <variant>
+#include <vector>
 
 namespace kovrin {
 
@@ -15,15 +21,26 @@ struct SettingKey {
 
 // The order in which the keys are written; reading follows it too.
 const SettingKey Keys[] = {
-    {"Position", "Left", &Settings::Left},           {"Position", "Top", &Settings::Top},
-    {"Position", "Width", &Settings::Width},         {"Position", "Height", &Settings::Height},
-    {"Position", "InpHeight", &Settings::InpHeight}, {"Font", "Name", &Settings::FontName},
-    {"Font", "Size", &Settings::FontSize},           {"Font", "Color", &Settings::FontColor},
-    {"Font", "Bold", &Settings::FontBold},           {"Font", "Italic", &Settings::FontItalic},
-    {"Options", "Toolbar", &Settings::Toolbar},      {"Options", "Hints", &Settings::Hints},
-    {"Options", "Language", &Settings::Language},    {"Options", "RowCount", &Settings::RowCount},
-    {"Options", "NumDispl", &Settings::NumDispl},    {"Options", "Precision", &Settings::Precision},
-    {"Options", "Digits", &Settings::Digits},        {"Options", "DecSep", &Settings::DecSep},
+    {"Position", "Left", &Settings::Left},
+    {"Position", "Top", &Settings::Top},
+    {"Position", "Width", &Settings::Width},
+    {"Position", "Height", &Settings::Height},
+    {"Position", "InpHeight", &Settings::InpHeight},
+    {"Font", "Name", &Settings::FontName},
+    {"Font", "Size", &Settings::FontSize},
+    {"Font", "Color", &Settings::FontColor},
+    {"Font", "Bold", &Settings::FontBold},
+    {"Font", "Italic", &Settings::FontItalic},
+    {"Options", "Toolbar", &Settings::Toolbar},
+    {"Options", "Hints", &Settings::Hints},
+    {"Options", "Language", &Settings::Language},
+    {"Options", "RowCount", &Settings::RowCount},
+    {"Options", "NumDispl", &Settings::NumDispl},
+    {"Options", "Precision", &Settings::Precision},
+    {"Options", "Digits", &Settings::Digits},
+    {"Options", "DecSep", &Settings::DecSep},
+    // Last, so that it is read once the normal geometry it applies to is.
+    {"Position", "Maximized", &Settings::Maximized},
 };
 
 struct Reader {
@@ -47,24 +64,25 @@ struct Reader {
     }
 };
 
-struct Writer {
-    TIniFile& file;
-    const SettingKey& entry;
+// The text a value is written as.
+struct ValueText {
     const Settings& settings;
 
-    void operator()(int32_t Settings::*member) const {
-        file.WriteInteger(entry.section, entry.key, settings.*member);
-    }
-    void operator()(bool Settings::*member) const {
-        file.WriteBool(entry.section, entry.key, settings.*member);
-    }
-    void operator()(std::string Settings::*member) const {
-        file.WriteString(entry.section, entry.key, settings.*member);
-    }
-    void operator()(char Settings::*member) const {
-        file.WriteString(entry.section, entry.key, std::string(1, settings.*member));
-    }
+    std::string operator()(int32_t Settings::*member) const { return std::to_string(settings.*member); }
+    std::string operator()(bool Settings::*member) const { return settings.*member ? "1" : "0"; }
+    std::string operator()(std::string Settings::*member) const { return settings.*member; }
+    std::string operator()(char Settings::*member) const { return std::string(1, settings.*member); }
 };
+
+// mkdir with 0700 rather than std::filesystem::create_directories, whose
+// folders would be readable by everybody.
+void CreateFolders(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::is_directory(folder))
+        return;
+    CreateFolders(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category());
+}
 
 } // namespace
 
@@ -76,8 +94,16 @@ Settings ReadSettings(const TIniFile& file, const Settings& current) {
 }
 
 void WriteSettings(TIniFile& file, const Settings& settings) {
+    std::vector<IniValue> values;
+    values.reserve(std::size(Keys));
     for (const SettingKey& entry : Keys)
-        std::visit(Writer{file, entry, settings}, entry.member);
+        values.push_back({entry.section, entry.key, std::visit(ValueText{settings}, entry.member)});
+    try {
+        CreateFolders(file.FileName().parent_path());
+    } catch (const std::system_error&) {
+        throw IniWriteError(file.FileName());
+    }
+    file.WriteValues(values);
 }
 
 } // namespace kovrin

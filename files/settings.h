@@ -1,10 +1,16 @@
 #pragma once
-// The 18 settings the program keeps in its settings file, with the values of
-// a first start. ReadSettings takes each key with the current value as its
+// The settings the program keeps in its settings file, with the values of a
+// first start. ReadSettings takes each key with the current value as its
 // default and brings nothing into range: the window's controls do that when
-// they take the values. WriteSettings writes the keys in their fixed order,
-// each by itself; the first failing write throws IniWriteError and the keys
-// behind it are not written. Reading never throws.
+// they take the values. Reading never throws.
+//
+// WriteSettings sets every key, in their fixed order, in one replacement of
+// the file (TIniFile::WriteValues): the text is the one that writing the keys
+// one by one would give, with the file's other sections, keys and lines kept,
+// and a failure leaves the earlier file as it was. The file's folder is
+// created first when missing (each new folder private to the user, 0700), as
+// a per-user configuration folder may not exist yet. Any failure, the folder
+// included, throws IniWriteError with the file's full path.
 
 #include "files/ini_file.h"
 
@@ -36,6 +42,9 @@ struct Settings {
     int32_t Digits = 4;
     // Stored as a one-character string; an empty stored value keeps the current one.
     char DecSep = '.';
+    // [Position] again: whether the window was maximised. Left, Top, Width
+    // and Height then keep the normal geometry to return to.
+    bool Maximized = false;
 
     bool operator==(const Settings&) const = default;
 };

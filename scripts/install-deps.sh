@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev libqt6svg6
     fonts-dejavu-core locales
+    qt6-qpa-plugins qt6-translations-l10n
+    desktop-file-utils appstream dpkg-dev
+    xvfb openbox xdotool xclip
 )
 if [ "${KOVRIN_GUI_TOOLS:-0}" = 1 ]; then
     packages+=(xvfb xdotool imagemagick)

@@ -21,6 +21,9 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
+echo "== Debian package"
+bash "$root/scripts/package-check.sh" "$root/build"
+
 echo "== benchmarks build and run once"
 "$root/build/bench/core_bench" --benchmark_min_time=0.01 >/dev/null
 

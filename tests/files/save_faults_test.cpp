@@ -5,12 +5,14 @@
 #include "files/equation_file.h"
 #include "files/file_error.h"
 #include "files/ini_file.h"
+#include "files/settings.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,8 @@ struct Saver {
     std::function<void(const std::filesystem::path&, const WriteCall&)> save;
     // The user's text of a failure whose system text is given.
     std::function<std::string(const std::filesystem::path&, const std::string&)> errorText;
+    // Makes a missing folder of the target instead of failing on it.
+    bool makesFolders = false;
 };
 
 const Saver EquationSaver{
@@ -55,6 +59,16 @@ const Saver SettingsSaver{"SettingsFile",
                           [](const std::filesystem::path& path, const std::string&) {
                               return "Unable to write to " + path.string();
                           }};
+
+// Every key at once, with a value long enough to need several writes.
+const Saver AllSettingsSaver{"AllSettings",
+                             [](const std::filesystem::path& path, const WriteCall& write) {
+                                 Settings settings;
+                                 settings.FontName = std::string(300, 'F');
+                                 TIniFile file(path, write);
+                                 WriteSettings(file, settings);
+                             },
+                             SettingsSaver.errorText, true};
 
 void PrintTo(const Saver& saver, std::ostream* out) {
     *out << saver.name;
@@ -125,9 +139,10 @@ const FaultCase Faults[] = {
 
 std::vector<SaveFaultParam> AllFaults() {
     std::vector<SaveFaultParam> params;
-    for (const Saver& saver : {EquationSaver, SettingsSaver})
+    for (const Saver& saver : {EquationSaver, SettingsSaver, AllSettingsSaver})
         for (const FaultCase& fault : Faults)
-            params.push_back({saver, fault});
+            if (!(saver.makesFolders && std::string_view(fault.name) == "MissingFolder"))
+                params.push_back({saver, fault});
     return params;
 }
 
@@ -215,7 +230,8 @@ TEST_P(SaveInterruptedTest, ShortWritesAreContinued) {
     EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"pieces", "whole"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Savers, SaveInterruptedTest, testing::Values(EquationSaver, SettingsSaver),
+INSTANTIATE_TEST_SUITE_P(Savers, SaveInterruptedTest,
+                         testing::Values(EquationSaver, SettingsSaver, AllSettingsSaver),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SaveNewFileTest, GetsTheUsualPermissions) {
