@@ -218,6 +218,7 @@ void SettingsTest::firstCloseWritesEveryKey() {
         QStringLiteral("Width=807"),
         QStringLiteral("Height=388"),
         QStringLiteral("InpHeight=144"),
+        QStringLiteral("Maximized=0"),
         QStringLiteral("[Font]"),
         QStringLiteral("Name=Courier"),
         // 13 pixels in points on a screen of 96 pixels per inch.
