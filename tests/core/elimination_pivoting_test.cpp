@@ -9,7 +9,6 @@
 #include "full_width_elimination.h"
 
 #include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -20,6 +19,7 @@ namespace {
 
 using testing_support::FullWidthEliminate;
 using testing_support::Pivoting;
+using testing_support::SameResults;
 using Matrix = std::vector<std::vector<Extended>>;
 
 EquationState System(const Matrix& a, const std::vector<Extended>& b) {
@@ -133,30 +133,6 @@ TEST_P(RowExchange, SolvesWhatTheDiagonalPivotsCouldNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, RowExchange, testing::ValuesIn(kMended), CaseName<MendedCase>);
-
-// Bit-level equality of the results; the reduced part by value, since the sign
-// of its zeros is free.
-testing::AssertionResult SameResults(const EquationState& x, const EquationState& y) {
-    if (x.FSolved != y.FSolved) {
-        return testing::AssertionFailure() << "FSolved " << x.FSolved << " against " << y.FSolved;
-    }
-    if (std::memcmp(&x.FDeterminant, &y.FDeterminant, 10) != 0) {
-        return testing::AssertionFailure()
-               << "determinant " << x.FDeterminant << " against " << y.FDeterminant;
-    }
-    const int n = x.FRowCount;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= 2 * n + 1; ++j) {
-            const Extended a = x.W(i, j), b = y.W(i, j);
-            const bool same = j <= n ? a == b : std::memcmp(&a, &b, 10) == 0;
-            if (!same) {
-                return testing::AssertionFailure()
-                       << std::hexfloat << "W(" << i << "," << j << ") " << a << " against " << b;
-            }
-        }
-    }
-    return testing::AssertionSuccess();
-}
 
 struct KeptCase {
     const char* name;

@@ -1,6 +1,7 @@
 #include "full_width_elimination.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -79,6 +80,26 @@ void FullWidthEliminate(EquationState& s, Pivoting pivoting) {
     }
     s.FDeterminant = 1.0L;
     Reduce(s, pivoting);
+}
+
+testing::AssertionResult SameResults(const EquationState& x, const EquationState& y) {
+    if (x.FSolved != y.FSolved) {
+        return testing::AssertionFailure() << "FSolved " << x.FSolved << " against " << y.FSolved;
+    }
+    if (std::memcmp(&x.FDeterminant, &y.FDeterminant, 10) != 0) {
+        return testing::AssertionFailure() << "determinant " << x.FDeterminant << " against " << y.FDeterminant;
+    }
+    const int n = x.FRowCount;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= 2 * n + 1; ++j) {
+            const Extended a = x.W(i, j), b = y.W(i, j);
+            const bool same = j <= n ? a == b : std::memcmp(&a, &b, 10) == 0;
+            if (!same) {
+                return testing::AssertionFailure() << "W(" << i << "," << j << ") " << a << " against " << b;
+            }
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 } // namespace kovrin::testing_support

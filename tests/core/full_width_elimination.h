@@ -12,10 +12,16 @@
 
 #include "core/elimination.h"
 
+#include <gtest/gtest.h>
+
 namespace kovrin::testing_support {
 
 enum class Pivoting { Diagonal, Threshold };
 
 void FullWidthEliminate(EquationState& state, Pivoting pivoting);
+
+// Success when FSolved, the determinant and W rows 1..N, columns N+1..2N+1
+// agree bit for bit and columns 1..N by value (the sign of their zeros is free).
+testing::AssertionResult SameResults(const EquationState& x, const EquationState& y);
 
 } // namespace kovrin::testing_support
