@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kovrin {
 namespace {
@@ -67,10 +68,20 @@ Extended Scaled(std::mt19937& random) {
     return Uniform(random) * std::pow(10.0L, e);
 }
 
+// Coefficients so small that the inverse reaches the top of the range: the
+// runs overflow late, in the constants and the identity part, after exchanges
+// have brought the identity columns into use out of order.
+Extended NearlyDenormal(std::mt19937& random) {
+    static constexpr int exponents[] = {-4928, -4929, -4930, -4931};
+    const int e = exponents[std::uniform_int_distribution<int>(0, std::size(exponents) - 1)(random)];
+    return Uniform(random) * std::pow(10.0L, e);
+}
+
 const Family kFamilies[] = {
     {"Dense", Uniform, true, false, false, false},
     {"SparseInteger", SparseInteger, true, true, false, true},
     {"Scaled", Scaled, true, false, true, true},
+    {"NearlyDenormal", NearlyDenormal, true, false, true, true},
 };
 
 EquationState RandomSystem(std::mt19937& random, const Family& family) {
@@ -119,6 +130,54 @@ TEST_P(AgainstFullWidth, SameBitsOnRandomSystems) {
 
 INSTANTIATE_TEST_SUITE_P(Families, AgainstFullWidth, testing::ValuesIn(kFamilies),
                          [](const testing::TestParamInfo<Family>& f) { return std::string(f.param.name); });
+
+// Runs stopped where a row is half updated while identity columns not yet in
+// use lie left of the stopping cell, and hold zeros whose sign the full-width
+// loops change.
+struct StopCase {
+    const char* name;
+    std::vector<std::vector<Extended>> a; // coefficients, then the constant
+    Outcome outcome;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const StopCase kStops[] = {
+    // After the exchange, the pivot row's quotient 1 / -1E-4940 overflows
+    // right of the column of original row 1, which turned into -0 before.
+    {"DivisionAfterExchange", {{0, 0, 1, 1}, {0, -1e-4940L, 0, 0}, {1, 0, 0, 1}}, Outcome::Overflow},
+    // Row 1, divided by the negative pivot -1, holds -0 in the columns not in
+    // use; clearing it at step 2 turns the first of them into +0 before the
+    // product -100 * 1E4931 overflows.
+    {"ClearingAfterNegativePivot", {{0, 0, 1, 1}, {0, 1e-4931L, 0, 0}, {-1, 100, 0, 1}}, Outcome::Overflow},
+    // Stopped by a zero column with -0 left in the columns not in use.
+    {"ZeroColumnAfterNegativePivot", {{0, 1, 1, 1}, {0, 2, 2, 1}, {-3, -1, 1, 1}}, Outcome::NoSolution},
+    // The negated determinant keeps its value when the product overflows.
+    {"DeterminantAfterExchange", {{0, 1e3000L, 1}, {-1e3000L, 0, 1}}, Outcome::Overflow},
+};
+
+class StoppedRun : public testing::TestWithParam<StopCase> {};
+
+TEST_P(StoppedRun, LeavesTheWorkspaceOfTheFullWidthLoops) {
+    const StopCase& c = GetParam();
+    EquationState skipping;
+    skipping.FRowCount = static_cast<int32_t>(c.a.size());
+    for (int i = 1; i <= skipping.FRowCount; ++i) {
+        for (int j = 1; j <= skipping.FRowCount + 1; ++j) {
+            skipping.A(i, j) = c.a[i - 1][j - 1];
+        }
+    }
+    EquationState full = skipping;
+    EXPECT_EQ(RunOf(skipping, Eliminate), c.outcome);
+    EXPECT_EQ(RunOf(full, Reference), c.outcome);
+    EXPECT_TRUE(SameResults(skipping, full));
+    EXPECT_TRUE(HoldsNegativeZero(full) || c.outcome == Outcome::Overflow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, StoppedRun, testing::ValuesIn(kStops),
+                         [](const testing::TestParamInfo<StopCase>& c) { return std::string(c.param.name); });
 
 } // namespace
 } // namespace kovrin

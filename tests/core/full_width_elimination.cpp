@@ -87,7 +87,8 @@ testing::AssertionResult SameResults(const EquationState& x, const EquationState
         return testing::AssertionFailure() << "FSolved " << x.FSolved << " against " << y.FSolved;
     }
     if (std::memcmp(&x.FDeterminant, &y.FDeterminant, 10) != 0) {
-        return testing::AssertionFailure() << "determinant " << x.FDeterminant << " against " << y.FDeterminant;
+        return testing::AssertionFailure()
+               << "determinant " << x.FDeterminant << " against " << y.FDeterminant;
     }
     const int n = x.FRowCount;
     for (int i = 1; i <= n; ++i) {
