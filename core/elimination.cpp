@@ -1,5 +1,6 @@
 #include "core/elimination.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -54,6 +55,9 @@ public:
     explicit Reduction(EquationState& s) : s_(s), n_(s.FRowCount) {
         for (int q = 1; q <= n_; ++q) {
             original_[q] = q;
+            for (int l = 1; l <= n_ + 1; ++l) {
+                bound_ = std::max(bound_, std::fabs(s_.W(q, l)));
+            }
         }
     }
 
@@ -95,6 +99,12 @@ private:
             StopAtOverflow(j, at, std::signbit(p));
         }
         negativeZeros_[j] = std::signbit(p);
+        ClearColumn(j, p);
+        return true;
+    }
+
+    void ClearColumn(int j, Extended p) {
+        const bool inRange = StaysInRange(j);
         for (int k = 1; k <= n_; ++k) {
             if (k == j) {
                 continue;
@@ -103,12 +113,31 @@ private:
             const Extended m = s_.W(k, j);
             // The row's pending zeros less m times the pivot row's, whose sign is p's.
             const bool negative = negativeZeros_[k] && std::signbit(m) == std::signbit(p);
-            if (const int at = ClearRow(k, j, m); at != NoOverflow) {
+            if (inRange) {
+                ClearRow<false>(k, j, m);
+            } else if (const int at = ClearRow<true>(k, j, m); at != NoOverflow) {
                 StopAtOverflow(k, at, negative);
             }
             negativeZeros_[k] = negative;
         }
-        return true;
+    }
+
+    // True when no cell can leave the Extended range while column j is cleared;
+    // the per-cell check then never fires and is left out, with the same
+    // results. Also carries the bound on every cell's magnitude past step j:
+    // |x - m * y| <= bound + |m| * |y|, and each rounding adds a relative 2^-64 at
+    // most, which the margin covers.
+    bool StaysInRange(int j) {
+        constexpr Extended margin = 1.0L + 0x1p-50L;
+        Extended multiplier = 0;
+        for (int k = 1; k <= n_; ++k) {
+            if (k != j) {
+                multiplier = std::max(multiplier, std::fabs(s_.W(k, j)));
+            }
+        }
+        const Extended reach = (bound_ + multiplier * pivotLargest_) * margin;
+        bound_ = std::max(reach, pivotLargest_);
+        return reach <= std::numeric_limits<Extended>::max() / 4;
     }
 
     // The first of the rows j..N holding the largest |W[k][j]|, 0 when all are zero.
@@ -145,53 +174,62 @@ private:
         inUse_[i] = true;
     }
 
-    // Columns j+1..N+1 and the identity columns in use, as 0-based offsets in
-    // ascending order. Column j itself is set directly: it becomes exactly 1 in
-    // the pivot row and exactly +0 elsewhere (m - m * 1).
+    // Columns j+1..N+1 and the identity columns in use, as runs of adjacent
+    // 0-based offsets in ascending order; without exchanges they form one run.
+    // Column j itself is set directly: it becomes exactly 1 in the pivot row and
+    // exactly +0 elsewhere (m - m * 1).
     void ListColumnsInUse(int j) {
-        columnCount_ = 0;
-        for (int offset = j; offset <= n_; ++offset) {
-            columns_[columnCount_++] = offset;
-        }
+        runCount_ = 0;
+        AddColumns(j, n_ + 1);
         for (int i = 1; i <= n_; ++i) {
             if (inUse_[i]) {
-                columns_[columnCount_++] = n_ + i;
+                AddColumns(n_ + i, n_ + i + 1);
             }
         }
     }
 
+    void AddColumns(int begin, int end) {
+        if (runCount_ > 0 && runs_[runCount_ - 1].end == begin) {
+            runs_[runCount_ - 1].end = end;
+        } else {
+            runs_[runCount_++] = {begin, end};
+        }
+    }
+
     // Returns the offset of the column whose quotient overflowed, or NoOverflow.
+    // Notes the largest magnitude of the divided row.
     int DividePivotRow(int j, Extended p) {
         Extended* row = &s_.W(j, 1);
         row[j - 1] = 1.0L;
-        for (int t = 0; t < columnCount_; ++t) {
-            const int offset = columns_[t];
-            const Extended quotient = row[offset] / p;
-            if (Overflows(quotient)) {
-                return offset;
+        pivotLargest_ = 1.0L;
+        for (int r = 0; r < runCount_; ++r) {
+            for (int offset = runs_[r].begin; offset < runs_[r].end; ++offset) {
+                const Extended quotient = row[offset] / p;
+                if (Overflows(quotient)) {
+                    return offset;
+                }
+                row[offset] = quotient;
+                pivotLargest_ = std::max(pivotLargest_, std::fabs(quotient));
             }
-            row[offset] = quotient;
         }
         return NoOverflow;
     }
 
     // Returns the offset of the column whose product or difference overflowed,
-    // or NoOverflow.
-    int ClearRow(int k, int j, Extended m) {
+    // or NoOverflow. An overflowing product is infinite and makes the difference
+    // infinite or not a number, so one check after the difference covers both.
+    template <bool Check> int ClearRow(int k, int j, Extended m) {
         const Extended* pivotRow = &s_.W(j, 1);
         Extended* row = &s_.W(k, 1);
         row[j - 1] = +0.0L;
-        for (int t = 0; t < columnCount_; ++t) {
-            const int offset = columns_[t];
-            const Extended product = m * pivotRow[offset];
-            if (Overflows(product)) {
-                return offset;
+        for (int r = 0; r < runCount_; ++r) {
+            for (int offset = runs_[r].begin; offset < runs_[r].end; ++offset) {
+                const Extended difference = row[offset] - m * pivotRow[offset];
+                if (Check && Overflows(difference)) {
+                    return offset;
+                }
+                row[offset] = difference;
             }
-            const Extended difference = row[offset] - product;
-            if (Overflows(difference)) {
-                return offset;
-            }
-            row[offset] = difference;
         }
         return NoOverflow;
     }
@@ -226,8 +264,13 @@ private:
     int original_[MaxOrder + 1] = {};       // the original row now at workspace row q
     bool inUse_[MaxOrder + 1] = {};         // the identity column of original row i is updated
     bool negativeZeros_[MaxOrder + 1] = {}; // row q's zeros in the columns not in use are -0
-    int columns_[WorkColumns] = {};         // offsets the current step updates
-    int columnCount_ = 0;
+    struct ColumnRun {
+        int begin, end;
+    };
+    ColumnRun runs_[MaxOrder + 1] = {}; // the offsets the current step updates
+    int runCount_ = 0;
+    Extended bound_ = 1;        // no workspace cell is larger in magnitude
+    Extended pivotLargest_ = 1; // the largest magnitude in the divided pivot row
 };
 
 } // namespace
