@@ -105,6 +105,7 @@ private:
 
     void ClearColumn(int j, Extended p) {
         const bool inRange = StaysInRange(j);
+        int waiting = 0; // a row kept back to be cleared together with the next
         for (int k = 1; k <= n_; ++k) {
             if (k == j) {
                 continue;
@@ -113,12 +114,39 @@ private:
             const Extended m = s_.W(k, j);
             // The row's pending zeros less m times the pivot row's, whose sign is p's.
             const bool negative = negativeZeros_[k] && std::signbit(m) == std::signbit(p);
-            if (inRange) {
-                ClearRow<false>(k, j, m);
-            } else if (const int at = ClearRow<true>(k, j, m); at != NoOverflow) {
-                StopAtOverflow(k, at, negative);
+            if (!inRange) {
+                if (const int at = ClearRow<true>(k, j, m); at != NoOverflow) {
+                    StopAtOverflow(k, at, negative);
+                }
+            } else if (waiting == 0) {
+                waiting = k;
+            } else {
+                ClearTwoRows(waiting, k, j);
+                waiting = 0;
             }
             negativeZeros_[k] = negative;
+        }
+        if (waiting != 0) {
+            ClearRow<false>(waiting, j, s_.W(waiting, j));
+        }
+    }
+
+    // Without overflow the order of the cells does not matter: two rows share
+    // each load of the pivot row, and the 80-bit loads are what the loops wait on.
+    void ClearTwoRows(int k1, int k2, int j) {
+        const Extended* pivotRow = &s_.W(j, 1);
+        Extended* row1 = &s_.W(k1, 1);
+        Extended* row2 = &s_.W(k2, 1);
+        const Extended m1 = row1[j - 1];
+        const Extended m2 = row2[j - 1];
+        row1[j - 1] = +0.0L;
+        row2[j - 1] = +0.0L;
+        for (int r = 0; r < runCount_; ++r) {
+            for (int offset = runs_[r].begin; offset < runs_[r].end; ++offset) {
+                const Extended y = pivotRow[offset];
+                row1[offset] = row1[offset] - m1 * y;
+                row2[offset] = row2[offset] - m2 * y;
+            }
         }
     }
 
