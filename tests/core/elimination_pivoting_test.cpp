@@ -202,7 +202,8 @@ const SingularCase kSingular[] = {
     // -0.0 is a zero candidate like +0.0.
     {"NegativeZeroColumn", {{-0.0L, 1}, {+0.0L, 2}}},
     {"DependentRows", {{1, 2}, {2, 4}}},
-    {"DependentRowsAfterExchange", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+    {"ThirdPivotExactlyZero", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+    {"DependentRowsAfterExchanges", {{1, 1, 1}, {20, 20, 20}, {1, 2, 3}}},
     {"ZeroSecondColumnBelow", {{0, 1, 1}, {1, 1, 1}, {2, 2, 2}}},
     {"AllZero", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
 };
