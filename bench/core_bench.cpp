@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // LAPACK's Fortran entry point (liblapack-dev ships no C header for it).
@@ -199,6 +200,9 @@ BENCHMARK(BM_Parse1300)->Unit(benchmark::kMicrosecond);
 // the medians when repetitions were asked for.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a redirected table stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string name = run.run_name.str();
