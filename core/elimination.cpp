@@ -81,8 +81,8 @@ private:
         }
         // Threshold pivoting: the diagonal is kept unless it is below a tenth of
         // the largest candidate, so systems that never needed an exchange keep
-        // their results bit for bit. At overflow the product is infinite and
-        // the diagonal, certainly large enough, is kept.
+        // their results bit for bit. Ten times a diagonal near the top of the
+        // range is infinite, which is only compared, never stored: it is kept.
         if (10.0L * std::fabs(s_.W(j, j)) < std::fabs(s_.W(r, j))) {
             ExchangeRows(j, r);
             s_.FDeterminant = -s_.FDeterminant;

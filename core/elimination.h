@@ -20,7 +20,7 @@
 //                    FDeterminant the product of the pivots, negated once per
 //                    row exchange.
 //   FSolved false  - at some step every candidate compared equal to zero
-//                    (-0.0 included): the matrix is singular.
+//                    (-0.0 included), after rounding: the matrix counts as singular.
 // Throws FloatingPointOverflow when a product, quotient or difference (or the
 // determinant) goes beyond the Extended range. The cell or the determinant that
 // would have received that result keeps its previous value, the run stops, and

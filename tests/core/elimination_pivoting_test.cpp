@@ -173,6 +173,8 @@ const KeptCase kKept[] = {
     {"ModestPivots", System({{1, 3, 0}, {9, 1, 2}, {0, 8, 1}}, {1, 1, 1})},
     // Ten times the diagonal equals the largest candidate: not below it.
     {"ExactlyATenth", System({{1, 2}, {10, 1}}, {1, 1})},
+    // Ten times the diagonal is beyond the range: compared, not an error.
+    {"HugeDiagonal", System({{1e4932L, 0}, {1, 1}}, {1, 1})},
 };
 
 class NoExchange : public testing::TestWithParam<KeptCase> {};
