@@ -1,17 +1,27 @@
-// Speed of the core beside bare references in the same binary.
+// Speed of the core beside references in the same binary.
 //
-// Eliminate is measured against BareEliminate, the same loops without the
-// overflow checks, so the ratio shows what the checks cost. Formatting and
-// parsing are measured over the 1,300 values that a refill at N = 25 shows
-// (625 coefficients, 25 constants, 625 inverse elements, 25 solutions).
+// Eliminate is measured against BareEliminate, the plain full-width loops over
+// all 2N+1 columns with diagonal pivots and no overflow checks, and against a
+// float64 LAPACK solve of the same system (dgesv for the solution and the
+// inverse, the determinant from the LU factors). The ratios are printed after
+// the table. Formatting and parsing are measured over the 1,300 values that a
+// refill at N = 25 shows (625 coefficients, 25 constants, 625 inverse
+// elements, 25 solutions).
 
 #include "core/elimination.h"
 #include "core/number_text.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+// LAPACK's Fortran entry point (liblapack-dev ships no C header for it).
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b,
+                       const int* ldb, int* info);
 
 namespace kovrin {
 namespace {
@@ -85,6 +95,59 @@ void BM_BareKernel(benchmark::State& st) {
 }
 BENCHMARK(BM_BareKernel)->Arg(2)->Arg(10)->Arg(25);
 
+// What Eliminate delivers, from LAPACK in float64: the right-hand sides are the
+// constants and the identity, so one dgesv gives the solution and the inverse.
+struct LapackSolve {
+    explicit LapackSolve(const EquationState& s) : n(s.FRowCount) {
+        for (int j = 1; j <= n; ++j) { // column-major
+            for (int i = 1; i <= n; ++i) {
+                matrix.push_back(static_cast<double>(s.A(i, j)));
+            }
+        }
+        for (int i = 1; i <= n; ++i) {
+            constants.push_back(static_cast<double>(s.A(i, n + 1)));
+        }
+    }
+
+    // Returns the determinant; 0 when LAPACK found the matrix singular.
+    double Run() {
+        factors = matrix;
+        rightSides.assign(static_cast<std::size_t>(n) * (n + 1), 0.0);
+        std::copy(constants.begin(), constants.end(), rightSides.begin());
+        for (int i = 0; i < n; ++i) {
+            rightSides[static_cast<std::size_t>(n) * (i + 1) + i] = 1.0;
+        }
+        pivots.resize(n);
+        const int columns = n + 1;
+        int info = 0;
+        dgesv_(&n, &columns, factors.data(), &n, pivots.data(), rightSides.data(), &n, &info);
+        if (info != 0) {
+            return 0;
+        }
+        double determinant = 1;
+        for (int i = 0; i < n; ++i) {
+            determinant *= factors[static_cast<std::size_t>(n) * i + i];
+            if (pivots[i] != i + 1) {
+                determinant = -determinant;
+            }
+        }
+        return determinant;
+    }
+
+    int n;
+    std::vector<double> matrix, constants, factors, rightSides;
+    std::vector<int> pivots;
+};
+
+void BM_LapackSolve(benchmark::State& st) {
+    LapackSolve lapack(DominantSystem(static_cast<int>(st.range(0))));
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(lapack.Run());
+        benchmark::DoNotOptimize(lapack.rightSides.data());
+    }
+}
+BENCHMARK(BM_LapackSolve)->Arg(2)->Arg(10)->Arg(25);
+
 // The values a solved 25 x 25 system puts on screen.
 std::vector<Extended> RefillValues() {
     EquationState s = DominantSystem(MaxOrder);
@@ -133,7 +196,58 @@ void BM_Parse1300(benchmark::State& st) {
 }
 BENCHMARK(BM_Parse1300)->Unit(benchmark::kMicrosecond);
 
+// The console table, then Eliminate's ratios to its references, taken from
+// the medians when repetitions were asked for.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, so that a redirected table stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : !medians_.count(name)) {
+                cpu_[name] = run.GetAdjustedCPUTime();
+                if (run.run_type == Run::RT_Aggregate) {
+                    medians_[name] = true;
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* order : {"2", "10", "25"}) {
+            PrintRatio(order, "BM_BareKernel");
+            PrintRatio(order, "BM_LapackSolve");
+        }
+    }
+
+private:
+    void PrintRatio(const std::string& order, const std::string& reference) {
+        const auto eliminate = cpu_.find("BM_Eliminate/" + order);
+        const auto other = cpu_.find(reference + "/" + order);
+        if (eliminate != cpu_.end() && other != cpu_.end() && other->second > 0) {
+            std::printf("Eliminate/%s : %s/%s = %.2f\n", order.c_str(), reference.c_str(), order.c_str(),
+                        eliminate->second / other->second);
+        }
+    }
+
+    std::map<std::string, double> cpu_;
+    std::map<std::string, bool> medians_;
+};
+
 } // namespace
 } // namespace kovrin
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    kovrin::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -107,12 +107,12 @@ void PrintTo(const UnsolvedCase& c, std::ostream* os) {
 }
 
 const UnsolvedCase kUnsolved[] = {
-    // No row exchange: a zero first pivot ends the run although det = -1.
-    {"ZeroFirstPivot", {{0, 1}, {1, 0}}},
+    // Every candidate of the first column is zero.
+    {"ZeroFirstColumn", {{0, 1}, {0, 1}}},
     {"SecondPivotExactlyZero", {{1, 2}, {2, 4}}},
     {"ThirdPivotExactlyZero", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
     // -0.0 compares equal to zero.
-    {"NegativeZeroPivot", {{-0.0L, 1}, {1, 1}}},
+    {"NegativeZeroPivot", {{-0.0L, 1}, {-0.0L, 1}}},
     {"AllZero", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
 };
 
@@ -211,8 +211,10 @@ const OverflowCase kOverflow[] = {
     {"DeterminantProduct", {{1e3000L, 0}, {0, 1e3000L}}},
     // A denormal pivot is not zero; dividing the identity part's 1 by it overflows.
     {"DenormalPivotQuotient", {{1e-4940L, 0}, {0, 1}}},
-    // The multiply-and-subtract of the second row overflows.
-    {"ClearingProduct", {{1e-3000L, 1e3000L}, {1e3000L, 1}}},
+    // The multiply-and-subtract of the second row overflows: in the product
+    // 2 * 1E4932, and in the difference 6E4931 - (-6E4931).
+    {"ClearingProduct", {{1, 1e4932L}, {2, 1}}},
+    {"ClearingDifference", {{1, 6e4931L}, {-1, 6e4931L}}},
 };
 
 class EliminateOverflow : public testing::TestWithParam<OverflowCase> {};

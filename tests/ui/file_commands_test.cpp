@@ -318,7 +318,7 @@ void FileCommandsTest::openFailures_data() {
     // Read aside first: a bad value halfway leaves no half-replaced system.
     QTest::newRow("value with a comma")
         << QByteArray("2\r\n9\r\n1,5\r\n1\r\n1\r\n1\r\n1\r\n") << "Invalid numeric input." << true << 0;
-    QTest::newRow("zero pivot") << QByteArray("2 0 1 1 0 1 1") << "No solution" << false << 2;
+    QTest::newRow("zero first column") << QByteArray("2 0 1 0 1 1 1") << "No solution" << false << 2;
     QTest::newRow("overflow in the elimination")
         << QByteArray("2 1E-4000 1E4000 1E4000 1 1 1") << "Floating point overflow." << true << 2;
     QTest::newRow("file ends early: zeros, no message")

@@ -243,15 +243,15 @@ void MainWindowTest::solve_data() {
                                                 "-2",        " 1",       "-2", " 1"}
                                  << QStringList{" 1", " 1", " 1"} << "-3";
     const QStringList noSolution{"No solution"};
-    // A row exchange would solve it, but pivots come from the diagonal.
-    QTest::newRow("first pivot zero")
-        << 2 << QStringList{"0", "1", "1", "0"} << QStringList{"1", "1"} << noSolution
+    // Every candidate for the first pivot is zero.
+    QTest::newRow("first column zero")
+        << 2 << QStringList{"0", "1", "0", "2"} << QStringList{"1", "1"} << noSolution
         << QStringList(4, QString()) << QStringList(2, QString()) << "";
     QTest::newRow("second pivot exactly zero")
         << 2 << QStringList{"1", "2", "2", "4"} << QStringList{"1", "1"} << noSolution
         << QStringList(4, QString()) << QStringList(2, QString()) << "";
     QTest::newRow("negative zero pivot")
-        << 2 << QStringList{"-0", "1", "1", "1"} << QStringList{"1", "1"} << noSolution
+        << 2 << QStringList{"-0", "1", "-0", "2"} << QStringList{"1", "1"} << noSolution
         << QStringList(4, QString()) << QStringList(2, QString()) << "";
     QTest::newRow("all zero") << 3 << QStringList(9, "0") << QStringList(3, "0") << noSolution
                               << QStringList(9, QString()) << QStringList(3, QString()) << "";
