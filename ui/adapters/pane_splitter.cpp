@@ -1,4 +1,4 @@
-#include "ui/pane_splitter.h"
+#include "ui/adapters/pane_splitter.h"
 
 #include <QMouseEvent>
 #include <QRubberBand>

@@ -1,7 +1,7 @@
-#include "ui/kovrin2.h"
+#include "ui/about_box.h"
 
-#include "texts/texts.h"
-#include "ui/kovrin0.h"
+#include "session/session.h"
+#include "ui/messages.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,22 +14,18 @@
 
 namespace kovrin {
 
-const QString TAboutBox::EmailAddress = QStringLiteral("kovrin@example.org");
-const QString TAboutBox::WebAddress = QStringLiteral("http://www.example.org/kovrin");
+const QString AboutBox::EmailAddress = QStringLiteral("kovrin@example.org");
+const QString AboutBox::WebAddress = QStringLiteral("http://www.example.org/kovrin");
 
-std::function<bool(const QUrl&)> TAboutBox::OpenUrl = [](const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-};
+LinkOpener DesktopLinkOpener() {
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
 
 namespace {
 
 const QString ProgramName = QStringLiteral("KOVRIN");
 const QString ProgramVersion = QStringLiteral("v1.0");
 const QString MakersNotice = QStringLiteral("Copyright (c) 2000 The KOVRIN authors");
-
-QString Text(int i) {
-    return QString::fromStdString(Msg(i));
-}
 
 QFont DialogFont(int pixelSize) {
     // The system substitutes its nearest face where this one is missing.
@@ -55,13 +51,10 @@ void MarkAsLink(QLabel* label) {
     label->setFont(font);
 }
 
-bool OpenLink(const QString& link) {
-    return TAboutBox::OpenUrl(QUrl(link, QUrl::TolerantMode));
-}
-
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(const Session& session, LinkOpener openLink, QWidget* parent)
+    : QDialog(parent), FSession(session), FOpenLink(std::move(openLink)) {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(298, 256);
     setFont(DialogFont(11));
@@ -100,28 +93,33 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QString TAboutBox::MailLink() {
-    return QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") + Text(2) +
-           QStringLiteral(" ") + ProgramName + QStringLiteral(" ") + ProgramVersion;
+bool AboutBox::OpenLink(const QString& link) const {
+    return FOpenLink(QUrl(link, QUrl::TolerantMode));
 }
 
-void TAboutBox::EmailClick() {
+QString AboutBox::MailLink() const {
+    return QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") +
+           FSession.Text(TextId::MailSubject) + QStringLiteral(" ") + ProgramName + QStringLiteral(" ") +
+           ProgramVersion;
+}
+
+void AboutBox::EmailClick() {
     if (!OpenLink(MailLink()))
-        ShowMessage(Msg(3));
+        ShowMessage(this, FSession.Text(TextId::Title), FSession.Text(TextId::MailFailed));
 }
 
-void TAboutBox::WebsiteClick() {
+void AboutBox::WebsiteClick() {
     if (!OpenLink(WebAddress))
-        ShowMessage(Msg(4));
+        ShowMessage(this, FSession.Text(TextId::Title), FSession.Text(TextId::WebFailed));
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     FormShow();
     CentreOnScreen();
     QDialog::showEvent(event);
 }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == Email)
@@ -132,10 +130,11 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBox::FormShow() {
+void AboutBox::FormShow() {
     ProgIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    ProgIdn->setText(ProgramName + QStringLiteral(" ") + ProgramVersion + QStringLiteral(" - ") + Text(0));
-    ProgTitle->setText(Text(1));
+    ProgIdn->setText(ProgramName + QStringLiteral(" ") + ProgramVersion + QStringLiteral(" - ") +
+                     FSession.Text(TextId::Date));
+    ProgTitle->setText(FSession.Text(TextId::Title));
     ProgTarget->setText(QStringLiteral("Windows 95"));
     Copyright->setText(MakersNotice);
     Email->setText(EmailAddress);
@@ -144,7 +143,7 @@ void TAboutBox::FormShow() {
     MarkAsLink(Website);
 }
 
-void TAboutBox::CentreOnScreen() {
+void AboutBox::CentreOnScreen() {
     if (const QScreen* display = screen()) {
         QRect box = frameGeometry();
         box.moveCenter(display->availableGeometry().center());

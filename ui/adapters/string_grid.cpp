@@ -1,6 +1,6 @@
-#include "ui/string_grid.h"
+#include "ui/adapters/string_grid.h"
 
-#include "ui/grid_texts.h"
+#include "ui/adapters/session_grid_model.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,9 +23,10 @@ void SetUpHeader(QHeaderView* header, int defaultSize) {
 
 } // namespace
 
-StringGrid::StringGrid(int colCount, int rowCount, bool editable, QWidget* parent)
-    : QTableView(parent), FTexts(new GridTexts(colCount, rowCount, editable, this)) {
-    setModel(FTexts);
+StringGrid::StringGrid(SessionGridModel* model, QWidget* parent) : QTableView(parent), FModel(model) {
+    FModel->setParent(this);
+    setModel(FModel);
+    const bool editable = FModel->flags(FModel->index(0, 0)).testFlag(Qt::ItemIsEditable);
     SetUpHeader(horizontalHeader(), DefaultColWidth);
     SetUpHeader(verticalHeader(), DefaultRowHeight);
     horizontalHeader()->setFixedHeight(DefaultRowHeight);
@@ -51,39 +52,38 @@ StringGrid::StringGrid(int colCount, int rowCount, bool editable, QWidget* paren
     FEditor->installEventFilter(this);
     setFocusProxy(FEditor);
     connect(FEditor, &QLineEdit::textEdited, this, &StringGrid::EditorEdited);
+    connect(FModel, &QAbstractItemModel::dataChanged, this, &StringGrid::ModelChanged);
+    connect(FModel, &QAbstractItemModel::rowsRemoved, this, &StringGrid::KeepCurrentCell);
+    connect(FModel, &QAbstractItemModel::columnsRemoved, this, &StringGrid::KeepCurrentCell);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::PlaceEditor);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &StringGrid::PlaceEditor);
     SetCurrentCell(1, 1);
 }
 
 int StringGrid::ColCount() const {
-    return FTexts->ColCount();
+    return FModel->ColCount();
 }
 int StringGrid::RowCount() const {
-    return FTexts->RowCount();
+    return FModel->RowCount();
 }
 
-void StringGrid::SetColCount(int count) {
-    FTexts->SetColCount(count);
-    if (FEditor && !currentIndex().isValid()) {
+QString StringGrid::Cells(int col, int row) const {
+    return FModel->Cell(col, row);
+}
+
+void StringGrid::KeepCurrentCell() {
+    if (!currentIndex().isValid()) {
         SetCurrentCell(1, 1);
     }
 }
 
-void StringGrid::SetRowCount(int count) {
-    FTexts->SetRowCount(count);
-    if (FEditor && !currentIndex().isValid()) {
-        SetCurrentCell(1, 1);
+void StringGrid::ModelChanged(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+    if (!roles.isEmpty() && !roles.contains(Qt::EditRole)) {
+        return;
     }
-}
-
-const QString& StringGrid::Cells(int col, int row) const {
-    return FTexts->Cell(col, row);
-}
-
-void StringGrid::SetCell(int col, int row, const QString& text) {
-    FTexts->SetCell(col, row, text);
-    if (FEditor && col == Col() && row == Row()) {
+    const QModelIndex cell = currentIndex();
+    if (cell.isValid() && cell.row() >= first.row() && cell.row() <= last.row() &&
+        cell.column() >= first.column() && cell.column() <= last.column()) {
         LoadEditor();
     }
 }
@@ -136,7 +136,7 @@ int StringGrid::Row() const {
 }
 
 void StringGrid::SetCurrentCell(int col, int row) {
-    const QModelIndex cell = FTexts->index(row - 1, col - 1);
+    const QModelIndex cell = FModel->index(row - 1, col - 1);
     if (cell.isValid()) {
         setCurrentIndex(cell);
     }
@@ -164,7 +164,7 @@ void StringGrid::LoadEditor() {
         FEditor->clear();
         return;
     }
-    FEditor->setText(OnGetEditText ? OnGetEditText(col, row) : Cells(col, row));
+    FEditor->setText(FModel->data(currentIndex(), Qt::EditRole).toString());
     FEditor->selectAll();
 }
 
@@ -185,10 +185,7 @@ void StringGrid::EditorEdited(const QString& text) {
     if (col < 1 || row < 1) {
         return;
     }
-    FTexts->SetCell(col, row, text);
-    if (OnSetEditText) {
-        OnSetEditText(col, row, text);
-    }
+    FModel->setData(currentIndex(), text, Qt::EditRole);
 }
 
 void StringGrid::MoveCurrent(int colStep, int rowStep) {

@@ -1,4 +1,4 @@
-#include "ui/status_panels.h"
+#include "ui/adapters/status_panels.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

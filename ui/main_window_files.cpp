@@ -1,30 +1,17 @@
 // The file commands of the main window: New, Open, Save and Save As, with the
 // two file dialogs and the busy cursor around every file access.
 
-#include "ui/kovrin1.h"
+#include "ui/main_window.h"
 
-#include "core/elimination.h"
-#include "files/equation_file.h"
-#include "texts/texts.h"
 #include "ui/busy_cursor.h"
-#include "ui/kovrin0.h"
-#include "ui/status_panels.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QToolButton>
-
-#include <exception>
-#include <filesystem>
 
 namespace kovrin {
 
 namespace {
-
-std::filesystem::path NativePath(const QString& name) {
-    return std::filesystem::path(name.toStdString());
-}
 
 // Shows a file dialog opened on the current file; empty when cancelled.
 QString ChooseFile(QFileDialog& dialog, const QString& current) {
@@ -72,68 +59,56 @@ QString ChooseSaveFile(QFileDialog& dialog, const QString& current) {
 
 } // namespace
 
-void TMainWindow::MnuFileNewClick() {
-    Guarded([this] {
-        ClearSystem();
-        FFileName.clear();
-        Eliminate(FState);
-        UpdateControls();
-        RefreshView();
-    });
+void MainWindow::MnuFileNewClick() {
+    Run([this] { FSession->New(); });
 }
 
-void TMainWindow::MnuFileOpenClick() {
-    Guarded([this] {
-        const QString chosen = ChooseFile(FileOpenDialog(), FFileName);
+void MainWindow::MnuFileOpenClick() {
+    Run([this] {
+        const QString chosen = ChooseFile(FileOpenDialog(), FSession->FileName());
         if (chosen.isEmpty())
             return;
-        LoadResult result;
+        Session::OpenResult result;
         {
-            TBusyCursor busy;
-            result = LoadEquationFile(NativePath(chosen), FState);
+            BusyCursor busy;
+            result = FSession->Open(chosen);
         }
-        if (result != LoadResult::Loaded) {
-            ShowMessage(Msg(5));
-            return;
-        }
-        FFileName = chosen;
-        Eliminate(FState);
-        if (!FState.FSolved)
-            ShowMessage(Msg(7));
-        UpdateControls();
-        RefreshView();
+        if (result == Session::OpenResult::FormatWrong)
+            ShowText(TextId::FileFormatWrong);
+        else if (result == Session::OpenResult::NotSolved)
+            ShowText(TextId::NoSolution);
     });
 }
 
-void TMainWindow::MnuFileSaveClick() {
+void MainWindow::MnuFileSaveClick() {
     SaveData();
 }
 
-void TMainWindow::MnuFileSaveAsClick() {
-    Guarded([this] {
-        const QString chosen = ChooseSaveFile(FileSaveDialog(), FFileName);
+void MainWindow::MnuFileSaveAsClick() {
+    Run([this] {
+        const QString chosen = ChooseSaveFile(FileSaveDialog(), FSession->FileName());
         if (chosen.isEmpty())
             return;
-        FFileName = chosen;
-        SaveData();
-        BtnFileSave->setEnabled(true);
-        StatusBar->SetText(3, FFileName);
+        bool saved = false;
+        {
+            BusyCursor busy;
+            saved = FSession->SaveAs(chosen);
+        }
+        if (!saved)
+            ShowText(TextId::CannotSave);
     });
 }
 
-void TMainWindow::SaveData() {
-    if (FFileName.isEmpty())
+void MainWindow::SaveData() {
+    if (FSession->FileName().isEmpty())
         return;
-    bool saved = true;
-    try {
-        TBusyCursor busy;
-        SaveEquationFile(NativePath(FFileName), FState);
-    } catch (const std::exception&) {
-        // Every failure of a save means the same to the user.
-        saved = false;
+    bool saved = false;
+    {
+        BusyCursor busy;
+        saved = FSession->Save();
     }
     if (!saved)
-        ShowMessage(Msg(6));
+        ShowText(TextId::CannotSave);
 }
 
 } // namespace kovrin

@@ -1,4 +1,4 @@
-#include "ui/click_group_box.h"
+#include "ui/adapters/click_group_box.h"
 
 #include <QMouseEvent>
 

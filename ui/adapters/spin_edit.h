@@ -9,7 +9,8 @@
 // - it steps by one on the arrows and the up and down keys only: neither the
 //   page keys nor the mouse wheel change it;
 // - of the printable keys it takes only digits, "+", "-" and the decimal
-//   separator, and it refuses Enter; refused keys beep.
+//   separator (SetDecimalSeparator, "." at first), and it refuses Enter;
+//   refused keys beep.
 
 #include <QAbstractSpinBox>
 
@@ -26,6 +27,8 @@ public:
 
     int Value() const;
     void SetValue(int value);
+
+    void SetDecimalSeparator(char separator) { FDecimalSeparator = separator; }
 
     QString Text() const;
     void SetText(const QString& text);
@@ -48,6 +51,7 @@ private:
 
     int FMinValue;
     int FMaxValue;
+    char FDecimalSeparator = '.';
 };
 
 } // namespace kovrin

@@ -1,4 +1,4 @@
-#include "ui/radio_group.h"
+#include "ui/adapters/radio_group.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,6 +1,4 @@
-#include "ui/spin_edit.h"
-
-#include "ui/kovrin0.h"
+#include "ui/adapters/spin_edit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -54,7 +52,7 @@ int SpinEdit::Clamped(int value) const {
 }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const {
-    const QChar decimal = QLatin1Char(DecimalSeparator);
+    const QChar decimal = QLatin1Char(FDecimalSeparator);
     const bool allowed = std::all_of(input.cbegin(), input.cend(), [decimal](QChar c) {
         return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == decimal;
     });
