@@ -130,12 +130,16 @@ bool Session::SetEntry(int row, int col, const QString& text) {
     return true;
 }
 
-void Session::SetDisplayMode(int mode) {
+void Session::TakeDisplayMode(int mode) {
     FDisplayMode = std::clamp(mode, -1, DisplayFixedPoint);
     if (FDisplayMode >= 0) {
         constexpr FloatFormat forms[] = {FloatFormat::General, FloatFormat::Exponent, FloatFormat::Number};
         FFormat = forms[FDisplayMode];
     }
+}
+
+void Session::SetDisplayMode(int mode) {
+    TakeDisplayMode(mode);
     Changes what = Display;
     ResetDigits(what);
     emit Changed(what);
@@ -201,8 +205,7 @@ void Session::StartUp(const Settings& stored) {
     FLanguage = static_cast<uint8_t>(stored.Language);
     FState.FRowCount = std::clamp(stored.RowCount, MinOrder, MaxOrder);
     FState.FSolved = false;
-    FDisplayMode = -1;
-    SetDisplayMode(stored.NumDispl);
+    TakeDisplayMode(stored.NumDispl);
     FPrecision = std::clamp(stored.Precision, MinPrecision, MaxPrecision);
     FSeparators.Decimal = stored.DecSep;
     Changes what =

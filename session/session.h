@@ -122,6 +122,8 @@ signals:
     void Changed(kovrin::Session::Changes what);
 
 private:
+    // -1..2: -1 selects no mode and keeps the form.
+    void TakeDisplayMode(int mode);
     void ResetDigits(Changes& what);
     void FollowSeparatorItem(Changes& what);
     // Solves and says so in what, also when the elimination throws.

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -78,6 +79,8 @@ private slots:
     void newColumnsWaitForTheIdleMoment();
     void layoutLimitsHoldThePanelBounds();
     void splittersKeepTheRightHandGroupsEqual();
+    void destroyedWhileABoxHoldsATypedValue_data();
+    void destroyedWhileABoxHoldsATypedValue();
 
 private:
     template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
@@ -664,6 +667,34 @@ void MainWindowTest::splittersKeepTheRightHandGroupsEqual() {
     // Below MinSize the splitter stops.
     Drag(inp, QPoint(1, 10), QPoint(1 + 500, 10));
     QCOMPARE(vector->minimumWidth(), 120);
+}
+
+void MainWindowTest::destroyedWhileABoxHoldsATypedValue_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("row count above its range") << QByteArray("EditRowCount") << "30";
+    QTest::newRow("precision below its range") << QByteArray("EditPrecision") << "0";
+    QTest::newRow("digits above their range") << QByteArray("EditDigits") << "9";
+}
+
+// The box clamps its value as it loses the focus while the window goes; no
+// handler may run on the half-destroyed window (the sanitizer runs catch any
+// that does).
+void MainWindowTest::destroyedWhileABoxHoldsATypedValue() {
+    QFETCH(QByteArray, box);
+    QFETCH(QString, typed);
+    auto* spin = Find<SpinEdit>(box.constData());
+    QLineEdit* text = spin->findChild<QLineEdit*>();
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    text->selectAll();
+    QTest::keyClicks(text, typed);
+    QCOMPARE(spin->Text(), typed);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(spin));
+    QPointer<QWidget> watched(spin);
+    FWindow.reset();
+    QVERIFY(watched.isNull());
+    QVERIFY(FBoxes->Boxes().empty());
 }
 
 QTEST_MAIN(MainWindowTest)
