@@ -42,6 +42,18 @@ inline constexpr int DisplayAutomatic = 0;
 inline constexpr int DisplayExponent = 1;
 inline constexpr int DisplayFixedPoint = 2;
 
+// Everything the text of a value depends on besides the value itself.
+struct NumberForm {
+    FloatFormat Format = FloatFormat::General;
+    int Precision = 0;
+    int Digits = 0;
+    Separators Marks;
+    bool operator==(const NumberForm& other) const {
+        return Format == other.Format && Precision == other.Precision && Digits == other.Digits &&
+               Marks.Decimal == other.Marks.Decimal && Marks.Thousands == other.Marks.Thousands;
+    }
+};
+
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -82,8 +94,10 @@ public:
     bool ToolBarShown() const { return FToolBar; }
     bool ShowHint() const { return FHints; }
 
-    // A value in the display options in force.
+    // A value in the display options in force; the same value in the same
+    // Form always gives the same text.
     QString FormatValue(Extended value) const;
+    NumberForm Form() const { return {FFormat, FPrecision, FDigits, FSeparators}; }
 
     bool Solve();
     void New();

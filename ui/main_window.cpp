@@ -12,6 +12,7 @@
 #include "ui/adapters/string_grid.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/messages.h"
+#include "ui/text_widths.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -49,6 +49,7 @@ class RadioGroup;
 class SpinEdit;
 class StatusPanels;
 class StringGrid;
+class TextWidths;
 
 struct WindowSetup {
     // The settings file read at the first showing and written at every close.
@@ -130,6 +131,8 @@ private:
     void ApplyGridFont();
     void StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area);
     void LimitPanels();
+    // The widths in the grids' font, measured anew when the font changed.
+    const TextWidths& GridWidths();
     void HSplitterMoved();
     void InpSplitterMoved();
     void OutSplitterMoved();
@@ -221,6 +224,7 @@ private:
     AboutBox* DlgAbout = nullptr;
 
     QTimer* FIdleTimer = nullptr;
+    std::unique_ptr<TextWidths> FGridWidths;
     bool FShown = false;
     bool FStarted = false;
     bool FSizesStale = false;

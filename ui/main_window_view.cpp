@@ -11,6 +11,7 @@
 #include "ui/adapters/status_panels.h"
 #include "ui/adapters/string_grid.h"
 #include "ui/grid_font_qt.h"
+#include "ui/text_widths.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -177,33 +178,41 @@ void MainWindow::OutSplitterMoved() {
     GrpInpVector->setFixedWidth(GrpSolution->minimumWidth());
 }
 
+const TextWidths& MainWindow::GridWidths() {
+    if (!FGridWidths || FGridWidths->Font() != GridInpMatrix->font()) {
+        FGridWidths = std::make_unique<TextWidths>(GridInpMatrix->font());
+    }
+    return *FGridWidths;
+}
+
 void MainWindow::FitGrids() {
     if (!FStarted) {
         return;
     }
     const int n = FSession->State().FRowCount;
-    const QFontMetrics square(GridInpMatrix->font());
-    const QFontMetrics inverse(GridInverse->font());
+    // The four grids share one font.
+    const TextWidths& widths = GridWidths();
+    const auto width = [&widths](const StringGrid* grid, int col, int row) {
+        return widths.Width(grid->Cells(col, row)) + 10;
+    };
 
     int f = 20;
     for (int r = 0; r <= n; ++r) {
-        f = Max(f, TextWidth(square, GridInpMatrix->Cells(0, r)) + 10);
-        f = Max(f, TextWidth(inverse, GridInverse->Cells(0, r)) + 10);
+        f = Max(f, width(GridInpMatrix, 0, r));
+        f = Max(f, width(GridInverse, 0, r));
     }
     GridInpMatrix->SetColWidth(0, f);
     GridInverse->SetColWidth(0, f);
 
     int w = 20;
-    int h = 19;
-    for (const auto& [grid, metrics] :
-         {std::pair{GridInpMatrix, &square}, std::pair{GridInverse, &inverse}}) {
+    for (const StringGrid* grid : {GridInpMatrix, GridInverse}) {
         for (int c = 1; c <= n; ++c) {
             for (int r = 0; r <= n; ++r) {
-                w = Max(w, TextWidth(*metrics, grid->Cells(c, r)) + 10);
-                h = Max(h, metrics->height() + 4);
+                w = Max(w, width(grid, c, r));
             }
         }
     }
+    const int h = Max(19, widths.Height() + 4);
     for (StringGrid* grid : {GridInpMatrix, GridInverse}) {
         for (int c = 1; c <= n; ++c) {
             grid->SetColWidth(c, w);
@@ -213,19 +222,13 @@ void MainWindow::FitGrids() {
         }
     }
 
-    const QFontMetrics vector(GridInpVector->font());
-    const QFontMetrics solution(GridSolution->font());
     int g = 20;
-    for (int r = 0; r <= n; ++r) {
-        g = Max(g, TextWidth(vector, GridInpVector->Cells(0, r)) + 10);
-        g = Max(g, TextWidth(solution, GridSolution->Cells(0, r)) + 10);
-    }
     int v = 20;
     for (int r = 0; r <= n; ++r) {
-        v = Max(v, TextWidth(vector, GridInpVector->Cells(1, r)) + 10);
-    }
-    for (int r = 0; r <= n; ++r) {
-        v = Max(v, TextWidth(solution, GridSolution->Cells(1, r)) + 10);
+        g = Max(g, width(GridInpVector, 0, r));
+        g = Max(g, width(GridSolution, 0, r));
+        v = Max(v, width(GridInpVector, 1, r));
+        v = Max(v, width(GridSolution, 1, r));
     }
     for (StringGrid* grid : {GridInpVector, GridSolution}) {
         grid->SetColWidth(0, g);

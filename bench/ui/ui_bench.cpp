@@ -1,7 +1,9 @@
 // A full refresh of the window at N = 25 (RefreshView, then the sizing pass)
 // against a baseline that only puts the same 1,350 texts into plain
 // QTableWidgets and measures each with QFontMetrics. Run with
-// QT_QPA_PLATFORM=offscreen; the ratio of the two times is the figure to watch.
+// QT_QPA_PLATFORM=offscreen; the ratios to the baseline are the figures to
+// watch: FullRefresh shows the values unchanged, FullRefreshNewForm after a
+// display change that gives every value a new text.
 
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
@@ -69,6 +71,20 @@ void FullRefresh(benchmark::State& state) {
     }
 }
 BENCHMARK(FullRefresh)->Unit(benchmark::kMicrosecond);
+
+// The same after a change that gives every number a new text: the precision
+// steps between 6 and 7, so each refill formats and measures all 1,350 texts.
+void FullRefreshNewForm(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const auto window = SolvedWindow(folder);
+    int precision = 6;
+    for (auto _ : state) {
+        precision = precision == 6 ? 7 : 6;
+        window->Model().SetPrecision(precision);
+        window->FitGrids();
+    }
+}
+BENCHMARK(FullRefreshNewForm)->Unit(benchmark::kMicrosecond);
 
 void PlainTablesBaseline(benchmark::State& state) {
     const QTemporaryDir folder;

@@ -6,7 +6,7 @@ namespace kovrin {
 
 SessionGridModel::SessionGridModel(const Session& session, Session* editable, Kind kind, QObject* parent)
     : QAbstractTableModel(parent), FSession(session), FEditable(editable), FKind(kind),
-      FOrder(session.State().FRowCount), FCols(Square() ? FOrder : 1) {
+      FOrder(session.State().FRowCount), FCols(Square() ? FOrder : 1), FForm(session.Form()) {
     for (int j = 1; j <= Cells; ++j) {
         FColumnHeaders[static_cast<std::size_t>(j - 1)] = MatrixColumnHeader(j, FOrder);
     }
@@ -50,29 +50,40 @@ int SessionGridModel::ElementColumn(int col) const {
     return FKind == Kind::Constants ? FSession.State().FRowCount + 1 : col;
 }
 
-QString SessionGridModel::Formatted(int col, int row) const {
+bool SessionGridModel::Source(int col, int row, Extended& value) const {
     const EquationState& state = FSession.State();
     const int n = state.FRowCount;
     switch (FKind) {
     case Kind::Coefficients:
     case Kind::Constants:
-        return FSession.FormatValue(state.A(row, ElementColumn(col)));
+        value = state.A(row, ElementColumn(col));
+        return true;
     case Kind::Inverse:
-        return state.FSolved ? FSession.FormatValue(state.W(row, n + 1 + col)) : QString();
+        value = state.W(row, n + 1 + col);
+        return state.FSolved;
     case Kind::Solution:
-        return state.FSolved ? FSession.FormatValue(state.W(row, n + 1)) : QString();
+        value = state.W(row, n + 1);
+        return state.FSolved;
     }
-    return {};
+    return false;
 }
 
-const QString& SessionGridModel::Cached(int col, int row) const {
-    const auto r = static_cast<std::size_t>(row - 1);
-    const auto c = static_cast<std::size_t>(col - 1);
-    if (!FCurrent[r][c]) {
-        FTexts[r][c] = Formatted(col, row);
-        FCurrent[r][c] = true;
+QString SessionGridModel::Cached(int col, int row) const {
+    Text& text = FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    if (text.Typed) {
+        return text.Shown;
     }
-    return FTexts[r][c];
+    Extended value = 0;
+    if (!Source(col, row, value)) {
+        return {};
+    }
+    // Equal values give equal texts: -0 and +0 both show without a sign.
+    if (!text.Current || !(text.Value == value)) {
+        text.Shown = FSession.FormatValue(value);
+        text.Value = value;
+        text.Current = true;
+    }
+    return text.Shown;
 }
 
 QString SessionGridModel::Cell(int col, int row) const {
@@ -109,7 +120,14 @@ void SessionGridModel::Refill() {
     if (FKind == Kind::Coefficients) {
         WriteColumnHeaders();
     }
-    FCurrent = {};
+    const NumberForm form = FSession.Form();
+    for (auto& row : FTexts) {
+        for (Text& text : row) {
+            text.Typed = false;
+            text.Current = text.Current && form == FForm;
+        }
+    }
+    FForm = form;
     emit dataChanged(index(0, 0), index(FOrder - 1, FCols - 1));
     emit headerDataChanged(Qt::Horizontal, 0, FCols - 1);
     emit headerDataChanged(Qt::Vertical, 0, FOrder - 1);
@@ -147,11 +165,10 @@ bool SessionGridModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     const int col = index.column() + 1;
     const int row = index.row() + 1;
-    const auto r = static_cast<std::size_t>(row - 1);
-    const auto c = static_cast<std::size_t>(col - 1);
     const QString text = value.toString();
-    FTexts[r][c] = text;
-    FCurrent[r][c] = true;
+    Text& shown = FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    shown.Shown = text;
+    shown.Typed = true;
     emit dataChanged(index, index, {Qt::DisplayRole});
     FEditable->SetEntry(row, ElementColumn(col), text);
     return true;

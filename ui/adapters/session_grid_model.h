@@ -5,19 +5,22 @@
 // fixed headers, served as header data so that they stay while the grid
 // scrolls. Cell(col, row) addresses both from 0, as the sizing pass reads them.
 //
-// Display texts are the session's values formatted on read, kept until the
-// next Refill. An input cell the user types into shows the typed text until
-// the next Refill, as the user left it, whether or not it was a number.
-// EditRole gives an input cell's stored value formatted (the editor's text on
-// arrival); setData with EditRole hands a typed text to the session by the
-// entry rule and then signals dataChanged for DisplayRole only: the stored
-// value as the editor shows it did not change under the user's hands.
-// Refill signals every cell with no roles named, meaning stored values too.
+// Display texts are the session's values formatted on read. A text is kept
+// and shown again as long as its value and the session's number form stay
+// the same, so a refill formats only what changed. An input cell the user types into shows the typed text
+// until the next Refill, as the user left it, whether or not it was a number. EditRole gives an input cell's
+// stored value formatted (the editor's text on arrival); setData with EditRole hands a typed text to the
+// session by the entry rule and then signals dataChanged for DisplayRole only: the stored value as the editor
+// shows it did not change under the user's hands. Refill signals every cell with no roles named, meaning
+// stored values too.
 //
 // The headers follow fixed rules that need no translation: "* X1 +" over the
 // coefficient columns (the last one of order N without the plus), the row
 // numbers, " =" before the constants, "X1=" before the solution. A coefficient
 // header beyond N keeps the text of the order it was last shown with.
+
+#include "core/extended.h"
+#include "session/session.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -25,8 +28,6 @@
 #include <array>
 
 namespace kovrin {
-
-class Session;
 
 class SessionGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -61,20 +62,28 @@ private:
     static constexpr int Cells = 25;
     bool Input() const { return FKind == Kind::Coefficients || FKind == Kind::Constants; }
     QString Header(int col, int row) const;
-    QString Formatted(int col, int row) const;
     void WriteColumnHeaders();
     // The session element of a data cell of an input grid.
     int ElementColumn(int col) const;
-    const QString& Cached(int col, int row) const;
+    QString Cached(int col, int row) const;
+    // The value a data cell shows; false for a result cell of an unsolved system.
+    bool Source(int col, int row, Extended& value) const;
 
     const Session& FSession;
     Session* FEditable = nullptr;
     Kind FKind;
     int FOrder;
     int FCols;
-    // Display texts by [row - 1][col - 1]; the flags say which are current.
-    mutable std::array<std::array<QString, Cells>, Cells> FTexts;
-    mutable std::array<std::array<bool, Cells>, Cells> FCurrent{};
+    // Display texts by [row - 1][col - 1], each with the value it shows; the
+    // flags say which are current and which were typed since the last Refill.
+    struct Text {
+        QString Shown;
+        Extended Value = 0;
+        bool Current = false;
+        bool Typed = false;
+    };
+    mutable std::array<std::array<Text, Cells>, Cells> FTexts;
+    NumberForm FForm;
     std::array<QString, Cells> FColumnHeaders;
 };
 
