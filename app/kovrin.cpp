@@ -13,9 +13,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kovrin/kovrin.svg")));
     kovrin::MainWindow window({kovrin::ProgramSettingsFile(), kovrin::RegionalSeparators()});
     window.show();
-    // For timing the start-up from outside: leave at the first idle moment.
+    // For timing the start-up from outside: leave the loop at the first idle
+    // moment without closing the window, so that no settings file is written.
     if (qEnvironmentVariableIntValue("KOVRIN_EXIT_AFTER_SHOW") == 1) {
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
     }
     return QApplication::exec();
 }

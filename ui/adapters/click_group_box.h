@@ -1,6 +1,7 @@
 #pragma once
 // A group box that reports a click on its own area: on its frame or caption,
 // or inside it beside its child controls, which take their own clicks.
+// Hand-made: QGroupBox reports clicks only when it is checkable.
 
 #include <QGroupBox>
 

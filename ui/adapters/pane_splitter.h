@@ -1,6 +1,8 @@
 #pragma once
 // A thin bar between two aligned controls that the user drags to resize the
 // control on its far side (Target), which takes a fixed width or height.
+// Hand-made: QSplitter shares the space among all its panes, while this bar
+// sizes one fixed control and keeps the bounds of the layout limits.
 //
 // While dragging, a line shows the new position; the size stays between
 // MinSize and the parent's extent less the splitter's extent and MinSize, so

@@ -1,5 +1,7 @@
 #pragma once
 // A group box of radio items with one selected item or none (index -1).
+// Hand-made: a QButtonGroup alone can neither report a change of selection
+// once nor select nothing.
 //
 // Clicked is emitted exactly when the selected item changes, whether the user
 // picks another item or the program sets ItemIndex; choosing the item that is

@@ -1,5 +1,7 @@
 #pragma once
-// A spin box that behaves as the program's number boxes must:
+// A spin box that behaves as the program's number boxes must (hand-made:
+// QSpinBox neither keeps a typed value beyond its range nor takes the
+// decimal separator):
 // - its value is the whole number in its text, or the minimum when the text
 //   is not one;
 // - while it has the focus a typed value is taken unchanged, also outside the

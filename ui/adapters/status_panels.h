@@ -1,5 +1,7 @@
 #pragma once
 // A status bar of owner-drawn panels laid out from left to right.
+// Hand-made: QStatusBar lays out its widgets itself and has no panel that
+// widens while it is drawn.
 //
 // Each panel has a text, a width, an alignment and a bevel; the last panel
 // reaches to the right end of the bar whatever its width. The bar paints the
