@@ -2,15 +2,15 @@
 // loop until the main window has closed.
 
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 #include "ui/program_files.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kovrin/kovrin.svg")));
+    QApplication::setWindowIcon(kovrin::ProgramIcon());
     kovrin::MainWindow window({kovrin::ProgramSettingsFile(), kovrin::RegionalSeparators()});
     window.show();
     // For timing the start-up from outside: leave the loop at the first idle

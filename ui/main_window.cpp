@@ -12,6 +12,7 @@
 #include "ui/adapters/string_grid.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/messages.h"
+#include "ui/pictures.h"
 #include "ui/text_widths.h"
 
 #include <QAction>
@@ -35,10 +36,6 @@ QFont DesignFont(const char* family, int pixels) {
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixels);
     return font;
-}
-
-QIcon Picture(const char* name) {
-    return QIcon(QStringLiteral(":/kovrin/%1.svg").arg(QLatin1String(name)));
 }
 
 QGroupBox* GridGroup(const char* name, StringGrid* grid, QWidget* parent) {
@@ -81,7 +78,7 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width, i
 MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     : QMainWindow(parent), FSession(std::make_unique<Session>(setup.Regional)), FSetup(std::move(setup)) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowIcon(Picture("kovrin"));
+    setWindowIcon(ProgramIcon());
     CreateActions();
     CreateMenus();
     auto* client = new QWidget(this);
