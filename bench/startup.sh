@@ -1,25 +1,50 @@
 #!/usr/bin/env bash
 # Times the start-up of kovrin to its first shown window against a minimal Qt
-# Widgets program with one empty table, as whole processes. Both leave at their
-# first idle moment after showing (KOVRIN_EXIT_AFTER_SHOW=1).
-#   usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Widgets program with one empty table, as whole processes run in turn (one
+# pair at a time, so that both see the same machine load), and compares their
+# peak memory. Both leave at their first idle moment after showing
+# (KOVRIN_EXIT_AFTER_SHOW=1). kovrin runs in a folder of its own, on a copy,
+# so that its settings file is a fresh one and stays out of the build.
+#   usage: bench/startup.sh [BUILD_DIR] [PAIRS]
 set -eu
-build=${1:-build}
-runs=${2:-20}
+build=$(cd "${1:-build}" && pwd)
+pairs=${2:-15}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export KOVRIN_EXIT_AFTER_SHOW=1
 
-average_ms() {
-    local program=$1 start end
-    "$program" >/dev/null 2>&1 # warm the file cache
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build/app/kovrin" "$work/kovrin"
+minimal="$build/bench/ui/minimal_table"
+
+# Prints "milliseconds peak_kib" for one run of a program.
+run() {
+    local start end peak
     start=$(date +%s%N)
-    for _ in $(seq "$runs"); do "$program" >/dev/null 2>&1; done
+    peak=$(/usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1)
     end=$(date +%s%N)
-    echo $(((end - start) / runs / 1000000))
+    echo "$(((end - start) / 1000)) $peak"
 }
 
-kovrin_ms=$(average_ms "$build/app/kovrin")
-minimal_ms=$(average_ms "$build/bench/ui/minimal_table")
-echo "kovrin:        ${kovrin_ms} ms per start (average of $runs)"
-echo "minimal table: ${minimal_ms} ms per start"
-awk -v k="$kovrin_ms" -v m="$minimal_ms" 'BEGIN { printf "ratio:         %.2f (target: within 1.5)\n", (m > 0 ? k / m : 0) }'
+"$work/kovrin" >/dev/null 2>&1 # warm the file cache
+"$minimal" >/dev/null 2>&1
+: >"$work/runs"
+for _ in $(seq "$pairs"); do
+    rm -f "$work/kovrin.ini"
+    echo "$(run "$work/kovrin") $(run "$minimal")" >>"$work/runs"
+done
+
+# Columns: kovrin us, kovrin KiB, minimal us, minimal KiB.
+awk '
+function median(a, n,    i, j, t) {
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+{ n++; k[n] = $1; m[n] = $3; r[n] = $1 / $3; km[n] = $2; mm[n] = $4 }
+END {
+    printf "kovrin:        %.1f ms per start (median of %d)\n", median(k, n) / 1000, n
+    printf "minimal table: %.1f ms per start\n", median(m, n) / 1000
+    printf "time ratio:    %.2f (median of the pair ratios; target: at most 1.2)\n", median(r, n)
+    printf "peak memory:   %.1f MiB against %.1f MiB: %.1f MiB above (target: at most 8)\n",
+        median(km, n) / 1024, median(mm, n) / 1024, (median(km, n) - median(mm, n)) / 1024
+}' "$work/runs"

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything but the window with AddressSanitizer and
-# UndefinedBehaviorSanitizer (gcc) in build-asan and runs all tests.
+# Builds everything, the window included, with AddressSanitizer and
+# UndefinedBehaviorSanitizer (gcc) in build-asan and runs all tests, the
+# window tests on the offscreen platform.
 # Exits non-zero on any build failure, test failure or sanitizer report.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SANITIZE_BUILD_DIR:-$root/build-asan}"
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 
-cmake -S "$root" -B "$build" -DKOVRIN_SANITIZE=ON -DKOVRIN_UI=OFF -DKOVRIN_BENCH=OFF
+cmake -S "$root" -B "$build" -DKOVRIN_SANITIZE=ON -DKOVRIN_UI=ON -DKOVRIN_BENCH=OFF -DKOVRIN_WERROR="$werror"
 cmake --build "$build" -j2
 
+export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 ctest --test-dir "$build" --output-on-failure

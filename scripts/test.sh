@@ -16,8 +16,13 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "warning: no comma locale for the locale tests"
 fi
 
+# CI treats every warning as an error.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+
 echo "== build and unit tests"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVRIN_BENCH=ON \
+    -DKOVRIN_WERROR="$werror" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
@@ -26,6 +31,7 @@ bash "$root/scripts/package-check.sh" "$root/build"
 
 echo "== benchmarks build and run once"
 "$root/build/bench/core_bench" --benchmark_min_time=0.01 >/dev/null
+QT_QPA_PLATFORM=offscreen "$root/build/bench/ui/ui_bench" --benchmark_min_time=0.01 >/dev/null
 
 echo "== sanitizers"
 bash "$root/scripts/sanitize.sh"

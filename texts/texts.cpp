@@ -1,25 +1,25 @@
 #include "texts/texts.h"
 
+#include "texts/language_tables.h"
+
 #include <stdexcept>
+#include <string>
 
 namespace kovrin {
 
-std::vector<std::string> TextList;
-uint8_t Language = LanguageEnglish;
-
-const std::string& Msg(int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= TextList.size()) {
-        throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
-    }
-    return TextList[static_cast<std::size_t>(i)];
+const TextTable& Texts(Language language) {
+    return language == Language::Dutch ? DutchTexts : EnglishTexts;
 }
 
-void LoadTexts(uint8_t language) {
-    if (language == LanguageDutch) {
-        SetTextsNL();
-    } else {
-        SetTextsUS();
+std::string_view Msg(Language language, TextId id) {
+    return Texts(language)[static_cast<std::size_t>(id)];
+}
+
+std::string_view Msg(Language language, int number) {
+    if (number < 0 || number >= TextCount) {
+        throw std::out_of_range("List index out of bounds (" + std::to_string(number) + ")");
     }
+    return Texts(language)[static_cast<std::size_t>(number)];
 }
 
 } // namespace kovrin

@@ -1,33 +1,111 @@
 #pragma once
-// The catalogue of the 54 interface texts of the current language.
+// The interface texts of both languages, fetched by language and id.
 //
-// TextList is empty until a language is loaded; each load replaces the whole
-// list, so the two languages never mix. Msg(i) returns text i as the list now
-// stands and throws std::out_of_range for i beyond the list's count (negative
-// numbers included). Language is 0 for English and 1 for Dutch.
+// Every caption, hint, dialog title, file filter and message the program shows
+// in the user's language is one entry of the catalogue. The ids keep the
+// catalogue's numbering (Msg(Language::English, 7) is "No solution"), so a text
+// can also be asked for by number. Each language is one constant table; the
+// tables are built through TextTable, which refuses at compile time a table
+// with a text too few or too many. A new text is a new id before Count and one
+// line in each language's table.
+//
+// Nothing here is mutable: the language in force is the caller's (the
+// session's) business.
 
+#include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace kovrin {
 
-inline constexpr int TextCount = 54;
-inline constexpr uint8_t LanguageEnglish = 0;
-inline constexpr uint8_t LanguageDutch = 1;
+enum class Language : uint8_t { English = 0, Dutch = 1 };
 
-extern std::vector<std::string> TextList;
-extern uint8_t Language;
+// The settings file may hold any number: 1 is Dutch, every other English, so
+// a text is always found.
+constexpr Language LanguageFromNumber(int32_t number) {
+    return number == 1 ? Language::Dutch : Language::English;
+}
 
-const std::string& Msg(int i);
+enum class TextId : int {
+    Date = 0,
+    Title = 1,
+    MailSubject = 2,
+    MailFailed = 3,
+    WebFailed = 4,
+    FileFormatWrong = 5,
+    CannotSave = 6,
+    NoSolution = 7,
+    MenuFile = 8,
+    MenuFileNew = 9,
+    MenuFileOpen = 10,
+    MenuFileSave = 11,
+    MenuFileSaveAs = 12,
+    MenuFileExit = 13,
+    MenuOptions = 14,
+    MenuToolBar = 15,
+    MenuHints = 16,
+    MenuFont = 17,
+    MenuLanguage = 18,
+    MenuEnglish = 19,
+    MenuDutch = 20,
+    MenuHelp = 21,
+    MenuAbout = 22,
+    HintNew = 23,
+    HintOpen = 24,
+    HintSave = 25,
+    HintExit = 26,
+    HintHints = 27,
+    HintFont = 28,
+    HintAbout = 29,
+    HintEnglish = 30,
+    HintDutch = 31,
+    OpenTitle = 32,
+    SaveAsTitle = 33,
+    Coefficients = 34,
+    Constants = 35,
+    InverseMatrix = 36,
+    Solution = 37,
+    DeterminantLabel = 38,
+    FileLabel = 39,
+    Solve = 40,
+    RowCount = 41,
+    NumberDisplay = 42,
+    Automatic = 43,
+    Exponent = 44,
+    FixedPoint = 45,
+    Precision = 46,
+    ExponentDigits = 47,
+    DecimalDigits = 48,
+    DecimalPoint = 49,
+    Dot = 50,
+    Comma = 51,
+    DataFiles = 52,
+    AllFiles = 53,
+    Count
+};
 
-// Each empties TextList and appends its 54 texts (units kovrinus and kovrinnl).
-void SetTextsUS();
-void SetTextsNL();
+inline constexpr int TextCount = static_cast<int>(TextId::Count);
 
-// Loads the texts of a language number as the settings file may give it:
-// 1 is Dutch, every other number English, so the catalogue is never left
-// empty. Does not change Language.
-void LoadTexts(uint8_t language);
+using TextTable = std::array<std::string_view, TextCount>;
+
+// Builds a language's table from exactly one text per id, in id order.
+template <std::size_t N> constexpr TextTable MakeTextTable(const char* const (&texts)[N]) {
+    static_assert(N == TextCount, "a language table needs exactly one text per id");
+    TextTable table{};
+    for (std::size_t i = 0; i < N; ++i) {
+        table[i] = texts[i];
+    }
+    return table;
+}
+
+// The table of a language.
+const TextTable& Texts(Language language);
+
+// The text of id in language; never fails.
+std::string_view Msg(Language language, TextId id);
+
+// The text of a catalogue number; throws std::out_of_range for a number
+// outside 0..TextCount-1.
+std::string_view Msg(Language language, int number);
 
 } // namespace kovrin

@@ -1,31 +1,18 @@
 #pragma once
-// The screen's busy cursor around a file access.
-//
-// BusyCursor remembers the application's override cursor (none, or a shape)
-// in the single slot SavedCursor and shows the given shape; RestoreCursor puts
-// the remembered state back. There is one slot, so busy phases do not nest:
-// a second BusyCursor before the RestoreCursor overwrites what the first one
-// remembered. TBusyCursor pairs the two calls so that a failing file access
-// cannot leave the hourglass behind.
+// The busy cursor around a file access: pushes the hourglass on the
+// application's override-cursor stack and pops it again when it goes, also
+// when the access throws. Busy phases nest; each one pops only its own.
 
-#include <Qt>
-
-#include <optional>
+#include <QGuiApplication>
 
 namespace kovrin {
 
-// The cursor in force before the last BusyCursor; empty means no override.
-extern std::optional<Qt::CursorShape> SavedCursor;
-
-void BusyCursor(Qt::CursorShape c);
-void RestoreCursor();
-
-class TBusyCursor {
+class BusyCursor {
 public:
-    TBusyCursor() { BusyCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { RestoreCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
 } // namespace kovrin

@@ -6,7 +6,8 @@
 // colour and, on OK, writes the user's choice back into them. Apply keeps the
 // dialog open and emits Applied with the font and colour shown; a later Cancel
 // keeps what was applied. Qt's font dialog has no colour choice of its own, so
-// a Color button beside OK, Cancel and Apply offers one.
+// a Color button beside OK, Cancel and Apply offers one; its caption stays in
+// the language of Qt's own dialog texts, deliberately outside the catalogue.
 
 #include <QColor>
 #include <QFont>

@@ -1,16 +1,17 @@
 // A full refresh of the window at N = 25 (RefreshView, then the sizing pass)
 // against a baseline that only puts the same 1,350 texts into plain
 // QTableWidgets and measures each with QFontMetrics. Run with
-// QT_QPA_PLATFORM=offscreen; the ratio of the two times is the figure to watch.
+// QT_QPA_PLATFORM=offscreen; the ratios to the baseline are the figures to
+// watch: FullRefresh shows the values unchanged, FullRefreshNewForm after a
+// display change that gives every value a new text.
 
-#include "ui/kovrin1.h"
-#include "ui/spin_edit.h"
-#include "ui/string_grid.h"
+#include "ui/adapters/string_grid.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,31 +19,32 @@
 
 namespace {
 
+using kovrin::MainWindow;
 using kovrin::StringGrid;
-using kovrin::TMainWindow;
 
 constexpr int Order = 25;
 
-// A solved 25 x 25 system whose results have long texts.
-std::unique_ptr<TMainWindow> SolvedWindow() {
-    auto window = std::make_unique<TMainWindow>();
+// A solved 25 x 25 system whose results have long texts; the settings file
+// lies in a folder of its own.
+std::unique_ptr<MainWindow> SolvedWindow(const QTemporaryDir& folder) {
+    auto window = std::make_unique<MainWindow>(
+        kovrin::WindowSetup{folder.filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     window->show();
     QApplication::processEvents();
-    window->findChild<kovrin::SpinEdit*>(QStringLiteral("EditRowCount"))->SetValue(Order);
-    auto* matrix = window->findChild<StringGrid*>(QStringLiteral("GridInpMatrix"));
-    auto* vector = window->findChild<StringGrid*>(QStringLiteral("GridInpVector"));
+    kovrin::Session& session = window->Model();
+    session.SetOrder(Order);
     for (int i = 1; i <= Order; ++i) {
         for (int j = 1; j <= Order; ++j) {
-            matrix->OnSetEditText(j, i, QString::number(i == j ? 30.0 + i : 1.0 / (i + j), 'g', 12));
+            session.SetEntry(i, j, QString::number(i == j ? 30.0 + i : 1.0 / (i + j), 'g', 12));
         }
-        vector->OnSetEditText(1, i, QString::number(i * 3.7, 'g', 12));
+        session.SetEntry(i, Order + 1, QString::number(i * 3.7, 'g', 12));
     }
-    window->findChild<QPushButton*>(QStringLiteral("BtnSolve"))->click();
+    session.Solve();
     QApplication::processEvents();
     return window;
 }
 
-std::vector<std::vector<QString>> GridTexts(const TMainWindow& window) {
+std::vector<std::vector<QString>> GridTexts(const MainWindow& window) {
     std::vector<std::vector<QString>> texts;
     for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
         const auto* grid = window.findChild<StringGrid*>(QString::fromLatin1(name));
@@ -61,7 +63,8 @@ std::vector<std::vector<QString>> GridTexts(const TMainWindow& window) {
 }
 
 void FullRefresh(benchmark::State& state) {
-    const auto window = SolvedWindow();
+    const QTemporaryDir folder;
+    const auto window = SolvedWindow(folder);
     for (auto _ : state) {
         window->RefreshView();
         window->FitGrids();
@@ -69,8 +72,23 @@ void FullRefresh(benchmark::State& state) {
 }
 BENCHMARK(FullRefresh)->Unit(benchmark::kMicrosecond);
 
+// The same after a change that gives every number a new text: the precision
+// steps between 6 and 7, so each refill formats and measures all 1,350 texts.
+void FullRefreshNewForm(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const auto window = SolvedWindow(folder);
+    int precision = 6;
+    for (auto _ : state) {
+        precision = precision == 6 ? 7 : 6;
+        window->Model().SetPrecision(precision);
+        window->FitGrids();
+    }
+}
+BENCHMARK(FullRefreshNewForm)->Unit(benchmark::kMicrosecond);
+
 void PlainTablesBaseline(benchmark::State& state) {
-    const auto window = SolvedWindow();
+    const QTemporaryDir folder;
+    const auto window = SolvedWindow(folder);
     const auto texts = GridTexts(*window);
     std::size_t count = 0;
     std::vector<std::unique_ptr<QTableWidget>> tables;

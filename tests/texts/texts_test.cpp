@@ -8,7 +8,7 @@ namespace {
 
 struct TextCase {
     const char* name;
-    void (*load)();
+    Language language;
     int number;
     const char* text;
 };
@@ -16,25 +16,25 @@ struct TextCase {
 // A few texts from each end and each use of the catalogue; the shared entries
 // (2 and 29, 24 and 32) stay separate entries.
 const TextCase kTexts[] = {
-    {"UsDate", SetTextsUS, 0, "March 29, 2000"},
-    {"UsTitle", SetTextsUS, 1, "Gauss-Jordan matrix elimination"},
-    {"UsNoSolution", SetTextsUS, 7, "No solution"},
-    {"UsSave", SetTextsUS, 11, "&Save"},
-    {"UsFontWithoutDots", SetTextsUS, 17, "&Font"},
-    {"UsAboutHint", SetTextsUS, 29, "About"},
-    {"UsOpenTitle", SetTextsUS, 32, "Open"},
-    {"UsSolve", SetTextsUS, 40, "Solve"},
-    {"UsLast", SetTextsUS, 53, "all files"},
-    {"NlDate", SetTextsNL, 0, "29 maart 2000"},
-    {"NlTitle", SetTextsNL, 1, "Gauss-Jordan matrix eliminatie"},
-    {"NlNoSolution", SetTextsNL, 7, "Niet oplosbaar"},
-    {"NlSaveAccelerator", SetTextsNL, 11, "Op&slaan"},
-    {"NlFontWithoutDots", SetTextsNL, 17, "&Font"},
-    {"NlAboutHint", SetTextsNL, 29, "Info"},
-    {"NlCoefficients", SetTextsNL, 34, "Coefficienten"},
-    {"NlSolve", SetTextsNL, 40, "Los op"},
-    {"NlDataFiles", SetTextsNL, 52, "data bestanden"},
-    {"NlLast", SetTextsNL, 53, "alle bestanden"},
+    {"UsDate", Language::English, 0, "March 29, 2000"},
+    {"UsTitle", Language::English, 1, "Gauss-Jordan matrix elimination"},
+    {"UsNoSolution", Language::English, 7, "No solution"},
+    {"UsSave", Language::English, 11, "&Save"},
+    {"UsFontWithoutDots", Language::English, 17, "&Font"},
+    {"UsAboutHint", Language::English, 29, "About"},
+    {"UsOpenTitle", Language::English, 32, "Open"},
+    {"UsSolve", Language::English, 40, "Solve"},
+    {"UsLast", Language::English, 53, "all files"},
+    {"NlDate", Language::Dutch, 0, "29 maart 2000"},
+    {"NlTitle", Language::Dutch, 1, "Gauss-Jordan matrix eliminatie"},
+    {"NlNoSolution", Language::Dutch, 7, "Niet oplosbaar"},
+    {"NlSaveAccelerator", Language::Dutch, 11, "Op&slaan"},
+    {"NlFontWithoutDots", Language::Dutch, 17, "&Font"},
+    {"NlAboutHint", Language::Dutch, 29, "Info"},
+    {"NlCoefficients", Language::Dutch, 34, "Coefficienten"},
+    {"NlSolve", Language::Dutch, 40, "Los op"},
+    {"NlDataFiles", Language::Dutch, 52, "data bestanden"},
+    {"NlLast", Language::Dutch, 53, "alle bestanden"},
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) {
@@ -43,9 +43,10 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 
 class CatalogueText : public testing::TestWithParam<TextCase> {};
 
+// The number and the named id reach the same text.
 TEST_P(CatalogueText, HasText) {
-    GetParam().load();
-    EXPECT_EQ(Msg(GetParam().number), GetParam().text);
+    EXPECT_EQ(Msg(GetParam().language, GetParam().number), GetParam().text);
+    EXPECT_EQ(Msg(GetParam().language, static_cast<TextId>(GetParam().number)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CatalogueText, testing::ValuesIn(kTexts),
@@ -53,37 +54,39 @@ INSTANTIATE_TEST_SUITE_P(Texts, CatalogueText, testing::ValuesIn(kTexts),
                              return std::string(param.param.name);
                          });
 
-TEST(Catalogue, EachLoadReplacesTheWholeList) {
-    SetTextsNL();
-    SetTextsUS();
-    SetTextsUS();
-    EXPECT_EQ(TextList.size(), 54u);
-    EXPECT_EQ(Msg(35), "Constants");
-    SetTextsNL();
-    EXPECT_EQ(TextList.size(), 54u);
-    EXPECT_EQ(Msg(35), "Konstanten");
+TEST(Catalogue, NamedIdsKeepTheNumbering) {
+    EXPECT_EQ(static_cast<int>(TextId::NoSolution), 7);
+    EXPECT_EQ(Msg(Language::English, TextId::NoSolution), "No solution");
+    EXPECT_EQ(Msg(Language::Dutch, TextId::Constants), "Konstanten");
+    EXPECT_EQ(Msg(Language::English, TextId::AllFiles), "all files");
+    EXPECT_EQ(TextCount, 54);
 }
 
-TEST(Catalogue, NumberBeyondTheListThrows) {
-    TextList.clear();
-    EXPECT_THROW(Msg(0), std::out_of_range);
-    SetTextsUS();
-    EXPECT_NO_THROW(Msg(53));
-    EXPECT_THROW(Msg(54), std::out_of_range);
-    EXPECT_THROW(Msg(-1), std::out_of_range);
+// Every entry of both tables holds a text, and the two languages never mix:
+// a text that differs between them is the language's own in its table.
+TEST(Catalogue, EveryEntryOfBothTablesHoldsText) {
+    for (const Language language : {Language::English, Language::Dutch}) {
+        for (int i = 0; i < TextCount; ++i) {
+            EXPECT_FALSE(Msg(language, i).empty()) << int(language) << " " << i;
+        }
+    }
+    EXPECT_EQ(Msg(Language::English, 35), "Constants");
+    EXPECT_EQ(Msg(Language::Dutch, 35), "Konstanten");
+}
+
+TEST(Catalogue, NumberBeyondTheTableThrows) {
+    EXPECT_NO_THROW(Msg(Language::English, 53));
+    EXPECT_THROW(Msg(Language::English, 54), std::out_of_range);
+    EXPECT_THROW(Msg(Language::Dutch, -1), std::out_of_range);
 }
 
 // The settings file may hold any language number; only 1 means Dutch.
-TEST(Catalogue, UnknownLanguageLoadsEnglish) {
-    const uint8_t before = Language;
-    for (uint8_t lang : {uint8_t{0}, uint8_t{2}, uint8_t{255}}) {
-        TextList.clear();
-        LoadTexts(lang);
-        EXPECT_EQ(Msg(1), "Gauss-Jordan matrix elimination") << int(lang);
+TEST(Catalogue, UnknownLanguageNumberMeansEnglish) {
+    for (const int32_t number : {0, 2, 255, -1, 257}) {
+        EXPECT_EQ(Msg(LanguageFromNumber(number), TextId::Title), "Gauss-Jordan matrix elimination")
+            << number;
     }
-    LoadTexts(LanguageDutch);
-    EXPECT_EQ(Msg(1), "Gauss-Jordan matrix eliminatie");
-    EXPECT_EQ(Language, before);
+    EXPECT_EQ(Msg(LanguageFromNumber(1), TextId::Title), "Gauss-Jordan matrix eliminatie");
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-#include "texts/texts.h"
+#include "session/session.h"
+#include "ui/about_box.h"
 #include "ui/busy_cursor.h"
 #include "ui/ini_path.h"
-#include "ui/kovrin0.h"
-#include "ui/kovrin2.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,7 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace kovrin;
@@ -48,14 +47,21 @@ private:
     QTimer FTimer;
 };
 
-void SetLanguage(const QString& language) {
-    if (language == QLatin1String("Dutch"))
-        SetTextsNL();
-    else
-        SetTextsUS();
+Language LanguageNamed(const QString& language) {
+    return language == QLatin1String("Dutch") ? Language::Dutch : Language::English;
 }
 
-QLabel* LinkLabel(TAboutBox& box, const QString& link) {
+QString TitleIn(const QString& language) {
+    return language == QLatin1String("Dutch") ? QStringLiteral("Gauss-Jordan matrix eliminatie")
+                                              : QStringLiteral("Gauss-Jordan matrix elimination");
+}
+
+// Opens no link: the tests that need one give their own opener.
+bool NoLink(const QUrl&) {
+    return true;
+}
+
+QLabel* LinkLabel(AboutBox& box, const QString& link) {
     return link == QLatin1String("Email") ? box.Email : box.Website;
 }
 
@@ -64,18 +70,16 @@ QLabel* LinkLabel(TAboutBox& box, const QString& link) {
 class AboutBoxTest : public QObject {
     Q_OBJECT
 
-    std::function<bool(const QUrl&)> FDefaultOpener;
+    // The language the box follows; a fresh session per test.
+    std::unique_ptr<Session> FSession;
+    void SetLanguage(const QString& language) { FSession->SwitchLanguage(LanguageNamed(language)); }
 
 private slots:
-    void initTestCase() {
-        FDefaultOpener = TAboutBox::OpenUrl;
-        ApplicationTitle = QStringLiteral("KOVRIN");
-    }
-    void init() { SetTextsUS(); }
-    void cleanup() { TAboutBox::OpenUrl = FDefaultOpener; }
+    void init() { FSession = std::make_unique<Session>(Separators{}); }
+    void cleanup() { FSession.reset(); }
 
     void dialogFrame() {
-        TAboutBox box;
+        AboutBox box(*FSession, NoLink);
         QCOMPARE(box.size(), QSize(298, 256));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         for (const char* name : {"Panel", "ProgTitle", "ProgIdn", "ProgIcon", "ProgTarget", "Copyright",
@@ -113,7 +117,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, identity);
-        TAboutBox box;
+        AboutBox box(*FSession, NoLink);
         if (!earlier.isEmpty()) {
             SetLanguage(earlier);
             box.show();
@@ -124,8 +128,8 @@ private slots:
         QCOMPARE(box.ProgTitle->text(), title);
         QCOMPARE(box.ProgIdn->text(), identity);
         QCOMPARE(box.ProgTarget->text(), QStringLiteral("Windows 95"));
-        QCOMPARE(box.Email->text(), TAboutBox::EmailAddress);
-        QCOMPARE(box.Website->text(), TAboutBox::WebAddress);
+        QCOMPARE(box.Email->text(), AboutBox::EmailAddress);
+        QCOMPARE(box.Website->text(), AboutBox::WebAddress);
         QVERIFY(!box.Copyright->text().isEmpty());
         QVERIFY(box.Copyright->text() != QLatin1String("Copyright"));
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));
@@ -152,13 +156,12 @@ private slots:
         QFETCH(QString, expected);
         SetLanguage(language);
         if (link == QLatin1String("Email"))
-            QCOMPARE(TAboutBox::MailLink(), expected);
+            QCOMPARE(AboutBox(*FSession, NoLink).MailLink(), expected);
         QList<QUrl> opened;
-        TAboutBox::OpenUrl = [&opened](const QUrl& url) {
+        AboutBox box(*FSession, [&opened](const QUrl& url) {
             opened.append(url);
             return true;
-        };
-        TAboutBox box;
+        });
         box.show();
         MessageAnswerer answerer;
         QTest::mouseClick(LinkLabel(box, link), Qt::LeftButton);
@@ -194,23 +197,22 @@ private slots:
         QFETCH(QString, message);
         SetLanguage(language);
         int calls = 0;
-        TAboutBox::OpenUrl = [&calls](const QUrl&) {
+        AboutBox box(*FSession, [&calls](const QUrl&) {
             ++calls;
             return false;
-        };
-        TAboutBox box;
+        });
         box.show();
         MessageAnswerer answerer;
         QTest::mouseClick(LinkLabel(box, link), Qt::LeftButton);
         QCOMPARE(calls, 1);
         QVERIFY(answerer.Answered);
         QCOMPARE(answerer.Text, message);
-        QCOMPARE(answerer.Caption, QStringLiteral("KOVRIN"));
+        QCOMPARE(answerer.Caption, TitleIn(language));
         QVERIFY(box.isVisible());
     }
 
     void linksStayMarkedOverShowings() {
-        TAboutBox box;
+        AboutBox box(*FSession, NoLink);
         for (int showing = 1; showing <= 3; ++showing) {
             box.show();
             for (QLabel* link : {box.Email, box.Website}) {
@@ -228,7 +230,7 @@ private slots:
     }
     void modalShowingCloses() {
         QFETCH(bool, byKey);
-        TAboutBox box;
+        AboutBox box(*FSession, NoLink);
         QTimer::singleShot(0, &box, [&box, byKey] {
             if (byKey)
                 QTest::keyClick(&box, Qt::Key_Return);
@@ -250,16 +252,15 @@ private slots:
     void cleanup() {
         while (Overridden())
             QGuiApplication::restoreOverrideCursor();
-        SavedCursor.reset();
     }
 
     void restoresWhatWasThere() {
-        { TBusyCursor busy; }
+        { BusyCursor busy; }
         QVERIFY(!Overridden());
 
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
         {
-            TBusyCursor busy;
+            BusyCursor busy;
             QCOMPARE(Shape(), Qt::WaitCursor);
         }
         QCOMPARE(Shape(), Qt::CrossCursor);
@@ -270,7 +271,7 @@ private slots:
 
     void failureLeavesNoHourglass() {
         try {
-            TBusyCursor busy;
+            BusyCursor busy;
             QCOMPARE(Shape(), Qt::WaitCursor);
             throw std::runtime_error("file access failed");
         } catch (const std::runtime_error&) {
@@ -278,18 +279,19 @@ private slots:
         QVERIFY(!Overridden());
     }
 
-    void oneSlotOnly() {
-        // A busy phase started inside another remembers the hourglass, so
-        // its end leaves the hourglass; callers therefore never overlap them.
-        BusyCursor(Qt::WaitCursor);
-        BusyCursor(Qt::WaitCursor);
-        RestoreCursor();
-        QVERIFY(Overridden());
-        QCOMPARE(Shape(), Qt::WaitCursor);
-        // Restoring again never pops more than was pushed.
-        SavedCursor.reset();
-        RestoreCursor();
-        RestoreCursor();
+    void nestedPhasesEachPopTheirOwn() {
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+        {
+            BusyCursor outer;
+            {
+                BusyCursor inner;
+                QCOMPARE(Shape(), Qt::WaitCursor);
+            }
+            // The outer phase still runs: its hourglass stays.
+            QCOMPARE(Shape(), Qt::WaitCursor);
+        }
+        QCOMPARE(Shape(), Qt::CrossCursor);
+        QGuiApplication::restoreOverrideCursor();
         QVERIFY(!Overridden());
     }
 };

@@ -4,13 +4,10 @@
 #include "modal_script.h"
 #include "window_test_support.h"
 
-#include "texts/texts.h"
-#include "ui/kovrin0.h"
-#include "ui/kovrin1.h"
-#include "ui/settings_io.h"
-#include "ui/spin_edit.h"
-#include "ui/status_panels.h"
-#include "ui/string_grid.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/adapters/status_panels.h"
+#include "ui/adapters/string_grid.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QFile>
@@ -72,25 +69,20 @@ private:
     void OpenExample();
     void VerifyExampleState();
     QString FileNamePanel() const { return Find<StatusPanels>("StatusBar")->Panels(3).Text; }
-    // The button follows the file name at once, the menu item when the menu drops down.
+    // The menu item and the button are one command: both follow the file name at once.
     void VerifySaveEnabled(bool enabled) const {
-        QMetaObject::invokeMethod(Find<QMenu>("MnuFile"), "aboutToShow");
         QCOMPARE(Find<QToolButton>("BtnFileSave")->isEnabled(), enabled);
         QCOMPARE(Find<QAction>("MnuFileSave")->isEnabled(), enabled);
     }
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
+    std::unique_ptr<MainWindow> FWindow;
 };
 
 void FileCommandsTest::init() {
-    DecimalSeparator = '.';
-    ThousandSeparator = ',';
-    Language = LanguageEnglish;
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
-    SettingsFileOverride = Path(QStringLiteral("kovrin.ini"));
-    FWindow = std::make_unique<TMainWindow>();
+    FWindow = std::make_unique<MainWindow>(WindowSetup{Path(QStringLiteral("kovrin.ini")), {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -98,7 +90,6 @@ void FileCommandsTest::init() {
 
 void FileCommandsTest::cleanup() {
     FWindow.reset();
-    SettingsFileOverride.clear();
     FDir.reset();
     QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived a command");
 }

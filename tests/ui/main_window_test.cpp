@@ -6,17 +6,13 @@
 #include "window_test_support.h"
 
 #include "core/number_text.h"
-#include "texts/texts.h"
+#include "ui/adapters/pane_splitter.h"
+#include "ui/adapters/radio_group.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/adapters/status_panels.h"
+#include "ui/adapters/string_grid.h"
 #include "ui/grid_font_dialog.h"
-#include "ui/kovrin0.h"
-#include "ui/kovrin1.h"
-#include "ui/kovrin2.h"
-#include "ui/pane_splitter.h"
-#include "ui/radio_group.h"
-#include "ui/settings_io.h"
-#include "ui/spin_edit.h"
-#include "ui/status_panels.h"
-#include "ui/string_grid.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -24,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -72,7 +69,7 @@ private slots:
     void separatorGroupSwitchesDisplayAndEntry();
     void languageSwitchWritesEveryText();
     void languageButtonBringsItsSeparatorBack();
-    void shortcutKeysRunTheDropDownHandlerFirst();
+    void shortcutKeysRunTheirCommands();
     void enterPressesSolve_data();
     void enterPressesSolve();
     void toolBarAndHintsFollowTheirSwitches();
@@ -82,6 +79,8 @@ private slots:
     void newColumnsWaitForTheIdleMoment();
     void layoutLimitsHoldThePanelBounds();
     void splittersKeepTheRightHandGroupsEqual();
+    void destroyedWhileABoxHoldsATypedValue_data();
+    void destroyedWhileABoxHoldsATypedValue();
 
 private:
     template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
@@ -102,23 +101,20 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
+    std::unique_ptr<MainWindow> FWindow;
     // Answers every box, so that an unexpected one fails a check instead of
     // blocking the run.
     std::unique_ptr<MessageBoxCatcher> FBoxes;
 };
 
 void MainWindowTest::init() {
-    DecimalSeparator = '.';
-    ThousandSeparator = ',';
-    Language = LanguageEnglish;
     // Every test starts without a settings file and leaves none beside the
     // program: closing the window writes one.
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
-    SettingsFileOverride = FDir->filePath(QStringLiteral("kovrin.ini"));
     FBoxes = std::make_unique<MessageBoxCatcher>();
-    FWindow = std::make_unique<TMainWindow>();
+    FWindow =
+        std::make_unique<MainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -128,7 +124,6 @@ void MainWindowTest::init() {
 void MainWindowTest::cleanup() {
     FWindow.reset();
     FBoxes.reset();
-    SettingsFileOverride.clear();
     FDir.reset();
 }
 
@@ -159,7 +154,7 @@ void MainWindowTest::startUpShowsAnEmptyThreeByThreeSystem() {
     QCOMPARE(FWindow->windowTitle(), QString::fromLatin1(TitleUS));
     QCOMPARE(FWindow->State().FRowCount, 3);
     QVERIFY(!FWindow->State().FSolved);
-    QVERIFY(MainShown);
+    QVERIFY(FWindow->Started());
     const StringGrid* matrix = Grid("GridInpMatrix");
     QCOMPARE(matrix->RowCount(), 4);
     QCOMPARE(matrix->ColCount(), 4);
@@ -399,8 +394,8 @@ void MainWindowTest::separatorGroupSwitchesDisplayAndEntry() {
     SelectDisplay(2);
     QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 1,234.5000"));
     QTest::mouseClick(Find<RadioGroup>("GrpDecSep")->Item(1), Qt::LeftButton);
-    QCOMPARE(DecimalSeparator, ',');
-    QCOMPARE(ThousandSeparator, '.');
+    QCOMPARE(FWindow->Model().NumberSeparators().Decimal, ',');
+    QCOMPARE(FWindow->Model().NumberSeparators().Thousands, '.');
     QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 1.234,5000"));
     Type("GridInpMatrix", 2, 2, QStringLiteral("0,5"));
     QCOMPARE(FWindow->State().A(2, 2), Extended(0.5));
@@ -415,9 +410,8 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     FWindow->FileOpenDialog();
     QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
     FWindow->FileSaveDialog();
-    QCOMPARE(Language, LanguageDutch);
+    QCOMPARE(FWindow->Model().TextLanguage(), Language::Dutch);
     QCOMPARE(FWindow->windowTitle(), QStringLiteral("Gauss-Jordan matrix eliminatie"));
-    QCOMPARE(ApplicationTitle, QStringLiteral("Gauss-Jordan matrix eliminatie"));
     QCOMPARE(Find<QPushButton>("BtnSolve")->text(), QStringLiteral("Los op"));
     QCOMPARE(Find<QMenu>("MnuFile")->title(), QStringLiteral("&Bestand"));
     QCOMPARE(Find<QToolButton>("BtnLngNL")->toolTip(), QStringLiteral("Nederlands"));
@@ -436,14 +430,22 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     QCOMPARE(Find<QFileDialog>("DlgFileSave")->windowTitle(), QStringLiteral("Opslaan als"));
     QCOMPARE(Find<QFileDialog>("DlgFileSave")->defaultSuffix(), QStringLiteral("dat"));
 
-    // Sub-menu captions follow when their menu drops down.
-    QCOMPARE(Find<QAction>("MnuOptFont")->text(), QStringLiteral("&Font..."));
-    emit Find<QMenu>("MnuOptions")->aboutToShow();
-    QCOMPARE(Find<QAction>("MnuOptFont")->text(), QStringLiteral("&Font"));
-    emit Find<QMenu>("MnuOptLanguage")->aboutToShow();
-    QCOMPARE(Find<QAction>("MnuOptLngUS")->text(), QStringLiteral("&Engels"));
-    emit Find<QMenu>("MnuHelp")->aboutToShow();
-    QCOMPARE(Find<QAction>("MnuHelpAbout")->text(), QStringLiteral("&Info..."));
+    // Every menu item speaks the new language at once, before any menu drops down.
+    const std::pair<const char*, const char*> items[] = {{"MnuFileSave", "Op&slaan"},
+                                                         {"MnuOptFont", "&Font"},
+                                                         {"MnuOptLngUS", "&Engels"},
+                                                         {"MnuHelpAbout", "&Info..."},
+                                                         {"MnuOptToolBar", "&Knoppenbalk"}};
+    for (const auto& [name, caption] : items) {
+        QCOMPARE(Find<QAction>(name)->text(), QString::fromLatin1(caption));
+    }
+    QCOMPARE(Find<QMenu>("MnuOptLanguage")->title(), QStringLiteral("&Taal"));
+
+    // Messages carry the application title of the new language.
+    Find<QAction>("MnuFileNew")->trigger();
+    Solve();
+    QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("Niet oplosbaar")});
+    QCOMPARE(FBoxes->Boxes().front().Title, QStringLiteral("Gauss-Jordan matrix eliminatie"));
 }
 
 void MainWindowTest::languageButtonBringsItsSeparatorBack() {
@@ -458,21 +460,20 @@ void MainWindowTest::languageButtonBringsItsSeparatorBack() {
     QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 2.50000E+00"));
 }
 
-void MainWindowTest::shortcutKeysRunTheDropDownHandlerFirst() {
+void MainWindowTest::shortcutKeysRunTheirCommands() {
     QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
     auto* save = Find<QAction>("MnuFileSave");
-    QCOMPARE(save->text(), QStringLiteral("&Save"));
-    QTest::keyClick(FWindow.get(), Qt::Key_F2);
     QCOMPARE(save->text(), QStringLiteral("Op&slaan"));
+    // Without a file name F2 finds its command disabled: nothing happens.
     QVERIFY(!save->isEnabled());
+    QTest::keyClick(FWindow.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    QVERIFY(FBoxes->Boxes().empty());
     QCOMPARE(save->shortcut(), QKeySequence(Qt::Key_F2));
 
-    TAboutBox about(FWindow.get());
-    AboutBox = &about;
     QTest::keyClick(FWindow.get(), Qt::Key_F1);
     QCOMPARE(FBoxes->Boxes().size(), std::size_t(1));
     QCOMPARE(FBoxes->Boxes().front().Title, QStringLiteral("About"));
-    AboutBox = nullptr;
     QCOMPARE(Find<QAction>("MnuHelpAbout")->text(), QStringLiteral("&Info..."));
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -523,15 +524,12 @@ void MainWindowTest::toolBarAndHintsFollowTheirSwitches() {
     QApplication::sendEvent(exitButton, &ask);
     QVERIFY(!QToolTip::isVisible());
 
-    auto* options = Find<QMenu>("MnuOptions");
     auto* hints = Find<QAction>("MnuOptHints");
     Find<QAction>("MnuOptToolBar")->trigger();
     QVERIFY(Find<QWidget>("ToolBar")->isHidden());
-    emit options->aboutToShow();
     QVERIFY(!hints->isEnabled());
     QVERIFY(!hints->isChecked());
     Find<QAction>("MnuOptToolBar")->trigger();
-    emit options->aboutToShow();
     QVERIFY(hints->isEnabled());
     QVERIFY(!hints->isChecked());
     QVERIFY(Find<QAction>("MnuOptToolBar")->isChecked());
@@ -669,6 +667,34 @@ void MainWindowTest::splittersKeepTheRightHandGroupsEqual() {
     // Below MinSize the splitter stops.
     Drag(inp, QPoint(1, 10), QPoint(1 + 500, 10));
     QCOMPARE(vector->minimumWidth(), 120);
+}
+
+void MainWindowTest::destroyedWhileABoxHoldsATypedValue_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("row count above its range") << QByteArray("EditRowCount") << "30";
+    QTest::newRow("precision below its range") << QByteArray("EditPrecision") << "0";
+    QTest::newRow("digits above their range") << QByteArray("EditDigits") << "9";
+}
+
+// The box clamps its value as it loses the focus while the window goes; no
+// handler may run on the half-destroyed window (the sanitizer runs catch any
+// that does).
+void MainWindowTest::destroyedWhileABoxHoldsATypedValue() {
+    QFETCH(QByteArray, box);
+    QFETCH(QString, typed);
+    auto* spin = Find<SpinEdit>(box.constData());
+    QLineEdit* text = spin->findChild<QLineEdit*>();
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    text->selectAll();
+    QTest::keyClicks(text, typed);
+    QCOMPARE(spin->Text(), typed);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(spin));
+    QPointer<QWidget> watched(spin);
+    FWindow.reset();
+    QVERIFY(watched.isNull());
+    QVERIFY(FBoxes->Boxes().empty());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,14 +5,12 @@
 #include "modal_script.h"
 #include "window_test_support.h"
 
-#include "texts/texts.h"
+#include "ui/adapters/radio_group.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/adapters/string_grid.h"
 #include "ui/ini_path.h"
-#include "ui/kovrin0.h"
-#include "ui/kovrin1.h"
-#include "ui/radio_group.h"
-#include "ui/settings_io.h"
-#include "ui/spin_edit.h"
-#include "ui/string_grid.h"
+#include "ui/main_window.h"
+#include "ui/program_files.h"
 
 #include <QAction>
 #include <QFile>
@@ -65,38 +63,32 @@ private:
 
     std::unique_ptr<QTemporaryDir> FDir;
     QString FIni;
-    std::unique_ptr<TMainWindow> FWindow;
+    std::unique_ptr<MainWindow> FWindow;
 };
 
 void SettingsTest::init() {
-    DecimalSeparator = '.';
-    ThousandSeparator = ',';
-    Language = LanguageEnglish;
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
     FIni = Path(QStringLiteral("kovrin.ini"));
-    SettingsFileOverride = FIni;
 }
 
 void SettingsTest::cleanup() {
     FWindow.reset();
-    SettingsFileOverride.clear();
     FDir.reset();
     QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived the settings file");
 }
 
 void SettingsTest::Start() {
-    FWindow = std::make_unique<TMainWindow>();
+    FWindow = std::make_unique<MainWindow>(WindowSetup{FIni, {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
 }
 
 void SettingsTest::settingsFileLiesBesideTheProgram() {
-    SettingsFileOverride.clear();
     const QString program = QCoreApplication::applicationFilePath();
-    QCOMPARE(SettingsFileName(), QString::fromStdString(IniFileNameFor(program.toStdString()).string()));
-    QVERIFY(SettingsFileName().endsWith(QStringLiteral("/settings_tests.ini")));
+    QCOMPARE(ProgramSettingsFile(), QString::fromStdString(IniFileNameFor(program.toStdString()).string()));
+    QVERIFY(ProgramSettingsFile().endsWith(QStringLiteral("/settings_tests.ini")));
 }
 
 void SettingsTest::startUpTakesTheOptions_data() {
@@ -155,11 +147,12 @@ void SettingsTest::startUpTakesTheOptions() {
     QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->ItemIndex(), display);
     QCOMPARE(Find<SpinEdit>("EditPrecision")->Value(), precision);
     QCOMPARE(Find<SpinEdit>("EditDigits")->Value(), digits);
-    QCOMPARE(DecimalSeparator, separator);
+    const Separators shown = FWindow->Model().NumberSeparators();
+    QCOMPARE(shown.Decimal, separator);
     QCOMPARE(Find<RadioGroup>("GrpDecSep")->ItemIndex(), separator == ',' ? 1 : 0);
     if (separator == ',')
-        QCOMPARE(ThousandSeparator, '.');
-    QCOMPARE(Language, dutch ? LanguageDutch : LanguageEnglish);
+        QCOMPARE(shown.Thousands, '.');
+    QCOMPARE(FWindow->Model().TextLanguage(), dutch ? Language::Dutch : Language::English);
     QCOMPARE(FWindow->windowTitle() == QLatin1String(TitleNL), dutch);
 }
 
@@ -202,7 +195,7 @@ void SettingsTest::startUpTakesTheGridFont() {
         QCOMPARE(shown.italic(), italic);
         QVERIFY(!shown.underline());
     }
-    QCOMPARE(CurrentSettings(*FWindow).FontSize, points);
+    QCOMPARE(FWindow->CurrentSettings().FontSize, points);
     QCOMPARE(FWindow->GridColor(), color);
 }
 
@@ -222,7 +215,8 @@ void SettingsTest::firstCloseWritesEveryKey() {
         QStringLiteral("[Font]"),
         QStringLiteral("Name=Courier"),
         // 13 pixels in points on a screen of 96 pixels per inch.
-        QStringLiteral("Size=%1").arg(FWindow->logicalDpiY() == 96 ? 10 : CurrentSettings(*FWindow).FontSize),
+        QStringLiteral("Size=%1").arg(FWindow->logicalDpiY() == 96 ? 10
+                                                                   : FWindow->CurrentSettings().FontSize),
         QStringLiteral("Color=8388608"),
         QStringLiteral("Bold=0"),
         QStringLiteral("Italic=0"),
@@ -292,15 +286,13 @@ void SettingsTest::settingsSurviveARestart() {
     Find<QAction>("MnuOptToolBar")->trigger();
     QVERIFY(FWindow->close());
     FWindow.reset();
-    DecimalSeparator = '.';
-    Language = LanguageEnglish;
 
     Start();
     QCOMPARE(FWindow->State().FRowCount, 5);
     QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->ItemIndex(), 2);
-    QCOMPARE(Language, LanguageDutch);
+    QCOMPARE(FWindow->Model().TextLanguage(), Language::Dutch);
     QCOMPARE(FWindow->windowTitle(), QString::fromLatin1(TitleNL));
-    QCOMPARE(DecimalSeparator, ',');
+    QCOMPARE(FWindow->Model().NumberSeparators().Decimal, ',');
     QVERIFY(Find<QWidget>("ToolBar")->isHidden());
 }
 
@@ -318,7 +310,6 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     // Root writes through permission bits, but not below a plain file.
     Write(Path(QStringLiteral("blocker")), "not a folder");
     FIni = Path(QStringLiteral("blocker/kovrin.ini"));
-    SettingsFileOverride = FIni;
     Start();
     QLineEdit* rows = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
     rows->selectAll();

@@ -1,9 +1,11 @@
 // The thin adapters that give Qt widgets the behaviour the window relies on.
 
-#include "ui/radio_group.h"
-#include "ui/spin_edit.h"
-#include "ui/status_panels.h"
-#include "ui/string_grid.h"
+#include "session/session.h"
+#include "ui/adapters/radio_group.h"
+#include "ui/adapters/session_grid_model.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/adapters/status_panels.h"
+#include "ui/adapters/string_grid.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -147,39 +149,66 @@ void UiAdapterTest::radioGroupClicksExactlyOnAChangeOfSelection() {
 }
 
 void UiAdapterTest::gridKeepsTextsBeyondItsCount() {
-    StringGrid grid(6, 6, false);
-    grid.SetCell(5, 0, QStringLiteral("head"));
-    grid.SetCell(5, 5, QStringLiteral("kept"));
-    grid.SetRowCount(3);
-    grid.SetColCount(3);
-    QCOMPARE(grid.model()->rowCount(), 2);
-    grid.SetCell(4, 4, QStringLiteral("written while hidden"));
-    grid.SetRowCount(6);
-    grid.SetColCount(6);
-    QCOMPARE(grid.Cells(5, 5), QStringLiteral("kept"));
-    QCOMPARE(grid.Cells(4, 4), QStringLiteral("written while hidden"));
-    QCOMPARE(grid.model()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("head"));
+    Session session(Separators{});
+    using Kind = SessionGridModel::Kind;
+    StringGrid grid(new SessionGridModel(session, nullptr, Kind::Coefficients));
+    session.SetOrder(5);
+    grid.Model().Refill();
+    QVERIFY(session.SetEntry(5, 5, QStringLiteral("7")));
+    QVERIFY(session.SetEntry(4, 4, QStringLiteral("3")));
+    session.SetOrder(3);
+    grid.Model().Refill();
+    QCOMPARE(grid.model()->rowCount(), 3);
+    QCOMPARE(grid.model()->columnCount(), 3);
+    QCOMPARE(grid.RowCount(), 4);
+    QCOMPARE(grid.Cells(3, 0), QStringLiteral("* X3"));
+    // The session keeps the elements beyond the order; they come back with it.
+    session.SetOrder(5);
+    grid.Model().Refill();
+    QCOMPARE(grid.Cells(5, 5), QStringLiteral(" 7"));
+    QCOMPARE(grid.Cells(4, 4), QStringLiteral(" 3"));
+    QCOMPARE(grid.model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("* X4 +"));
+    QCOMPARE(grid.Cells(5, 0), QStringLiteral("* X5"));
     QCOMPARE(grid.ColWidth(5), StringGrid::DefaultColWidth);
+
+    // The result grids read empty until the system is solved.
+    StringGrid inverse(new SessionGridModel(session, nullptr, Kind::Inverse));
+    QCOMPARE(inverse.Cells(1, 1), QString());
+    QVERIFY(!inverse.model()->flags(inverse.model()->index(0, 0)).testFlag(Qt::ItemIsEditable));
 }
 
 void UiAdapterTest::gridEditorCallsSetTextOnlyForTheUsersChanges() {
-    StringGrid grid(3, 3, true);
-    std::vector<QString> handedOver;
-    grid.OnGetEditText = [](int col, int row) { return QStringLiteral("v%1%2").arg(col).arg(row); };
-    grid.OnSetEditText = [&](int, int, const QString& text) { handedOver.push_back(text); };
+    Session session(Separators{});
+    QVERIFY(session.SetEntry(1, 2, QStringLiteral("5")));
+    StringGrid grid(new SessionGridModel(session, &session, SessionGridModel::Kind::Coefficients));
+    // Each text handed over shows in its cell: the model names the display
+    // text alone as changed.
+    int handedOver = 0;
+    connect(grid.model(), &QAbstractItemModel::dataChanged, this,
+            [&handedOver](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                handedOver += roles == QList<int>{Qt::DisplayRole} ? 1 : 0;
+            });
     grid.SetCurrentCell(2, 1);
     QLineEdit* editor = grid.Editor();
-    QCOMPARE(editor->text(), QStringLiteral("v21"));
-    QCOMPARE(editor->selectedText(), QStringLiteral("v21"));
+    QCOMPARE(editor->text(), QStringLiteral(" 5"));
+    QCOMPARE(editor->selectedText(), QStringLiteral(" 5"));
     QTest::keyClicks(editor, QStringLiteral("12"));
-    QCOMPARE(handedOver, (std::vector<QString>{"1", "12"}));
+    QCOMPARE(handedOver, 2);
+    QCOMPARE(session.State().A(1, 2), Extended(12));
     QCOMPARE(grid.Cells(2, 1), QStringLiteral("12"));
-    grid.SetCurrentCell(1, 2); // leaving and loading hand nothing over
-    grid.SetCell(1, 2, QStringLiteral("refilled"));
-    QCOMPARE(editor->text(), QStringLiteral("v12"));
+    QCOMPARE(editor->text(), QStringLiteral("12")); // the typed text stays under the user's hands
+    grid.SetCurrentCell(1, 2);                      // leaving and loading hand nothing over
+    QCOMPARE(editor->text(), QStringLiteral(" 0"));
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QCOMPARE(handedOver, 3); // handed over, though no number: nothing stored
+    QCOMPARE(grid.Cells(1, 2), QStringLiteral("x"));
+    grid.Model().Refill(); // a refill reloads the editor with the stored value
+    QCOMPARE(editor->text(), QStringLiteral(" 0"));
+    QCOMPARE(grid.Cells(1, 2), QStringLiteral(" 0"));
     QTest::keyClick(editor, Qt::Key_Up);
     QCOMPARE(grid.Row(), 1);
-    QCOMPARE(handedOver.size(), std::size_t(2));
+    QCOMPARE(handedOver, 3);
 }
 
 void UiAdapterTest::statusPanelsGrowWhileDrawn() {

@@ -1,0 +1,39 @@
+#pragma once
+// The grid font as plain values, so that the session needs no GUI library:
+// the window turns it into its own font type.
+//
+// PointSize > 0 gives the size in points; otherwise PixelSize gives the
+// character height in pixels. Weight follows the usual 100..900 scale
+// (400 normal, 700 bold).
+
+#include <cstdint>
+#include <string>
+
+namespace kovrin {
+
+struct GridFont {
+    std::string Family = "Courier";
+    double PointSize = 0;
+    int PixelSize = 13;
+    int Weight = 400;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+
+    bool Bold() const { return Weight > 500; }
+    bool operator==(const GridFont&) const = default;
+};
+
+// The stored colour is a platform colour number: red in the low byte, then
+// green and blue. Navy is the grids' colour at a first start.
+inline constexpr int32_t NavyColor = 0x80 << 16;
+
+// The whole points the settings file keeps for the font, at the screen's
+// dots per inch when the font is held in pixels.
+int32_t FontPoints(const GridFont& font, int dotsPerInch);
+
+// The settings file's size: a positive number is points, a negative one a
+// character height in pixels; zero keeps the size.
+void SetFontSize(GridFont& font, int32_t size);
+
+} // namespace kovrin

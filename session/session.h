@@ -1,0 +1,165 @@
+#pragma once
+// The program's state and its operations without any widget: the equation
+// system, the file name, the display options, the language, the grid font and
+// colour and the tool-bar and hint switches. The window is a view of it: it
+// calls the operations and follows Changed, which names what changed; a
+// session never waits for or depends on a window.
+//
+// Contract of the operations:
+// - Solve, New and Open run the elimination. Solve returns whether the system
+//   was solved and throws FloatingPointOverflow (core/elimination.h) when the
+//   elimination overflows; the state then counts as not solved.
+// - Open reads the data file aside and takes it only when it is well-formed:
+//   FormatWrong leaves everything as it was; a failure of the file system
+//   throws the files layer's error with the user's text. A taken file becomes
+//   the file name and is solved, which may throw as Solve does.
+// - Save writes the system to the file name and returns false, changing
+//   nothing, when the write fails or there is no file name.
+// - SetEntry parses a text by the entry rule with the decimal separator in
+//   force; a text that is no number leaves the element alone (false).
+// - The "control state" steps that follow a display-mode click, a hints
+//   switch, a language switch, New, Open and the start-up reset the digits to
+//   the default of the display mode (4 in Fixed Point, else 2).
+// - Nothing here shows a message: the window decides how to tell the user.
+
+#include "core/equation_state.h"
+#include "core/number_text.h"
+#include "files/settings.h"
+#include "session/grid_font.h"
+#include "texts/texts.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+
+namespace kovrin {
+
+// The three display modes, numbered as the settings file keeps them; -1
+// selects none and keeps the form shown before.
+inline constexpr int DisplayAutomatic = 0;
+inline constexpr int DisplayExponent = 1;
+inline constexpr int DisplayFixedPoint = 2;
+
+// Everything the text of a value depends on besides the value itself.
+struct NumberForm {
+    FloatFormat Format = FloatFormat::General;
+    int Precision = 0;
+    int Digits = 0;
+    Separators Marks;
+    bool operator==(const NumberForm& other) const {
+        return Format == other.Format && Precision == other.Precision && Digits == other.Digits &&
+               Marks.Decimal == other.Marks.Decimal && Marks.Thousands == other.Marks.Thousands;
+    }
+};
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    enum Change : unsigned {
+        Entry = 1 << 0,   // one element typed; the window keeps the typed text
+        Input = 1 << 1,   // the coefficients and constants as a whole
+        Order = 1 << 2,   // N
+        Results = 1 << 3, // solution, inverse, determinant, solved flag
+        FileNameSet = 1 << 4,
+        Display = 1 << 5, // form, precision, digits or separators
+        LanguageSwitched = 1 << 6,
+        FontSet = 1 << 7,
+        ToolBar = 1 << 8,
+        Hints = 1 << 9,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+
+    enum class OpenResult { Solved, NotSolved, FormatWrong };
+
+    // regional: the separators of the user's region, in force until the
+    // settings or the user choose others.
+    explicit Session(Separators regional, QObject* parent = nullptr);
+
+    const EquationState& State() const { return FState; }
+    const QString& FileName() const { return FFileName; }
+    int DisplayMode() const { return FDisplayMode; }
+    FloatFormat Format() const { return FFormat; }
+    int Precision() const { return FPrecision; }
+    int Digits() const { return FDigits; }
+    int MinDigits() const;
+    int MaxDigits() const;
+    const Separators& NumberSeparators() const { return FSeparators; }
+    uint8_t LanguageNumber() const { return FLanguage; }
+    Language TextLanguage() const { return LanguageFromNumber(FLanguage); }
+    QString Text(TextId id) const;
+    const GridFont& Font() const { return FFont; }
+    int32_t Color() const { return FColor; }
+    bool ToolBarShown() const { return FToolBar; }
+    bool ShowHint() const { return FHints; }
+
+    // A value in the display options in force; the same value in the same
+    // Form always gives the same text.
+    QString FormatValue(Extended value) const;
+    NumberForm Form() const { return {FFormat, FPrecision, FDigits, FSeparators}; }
+
+    bool Solve();
+    void New();
+    OpenResult Open(const QString& name);
+    bool Save();
+    // Takes the name, then saves as Save does.
+    bool SaveAs(const QString& name);
+
+    // Brings n into MinOrder..MaxOrder; a new order drops the results.
+    void SetOrder(int n);
+    // row 1..N, col 1..N+1 (N+1: the constant).
+    bool SetEntry(int row, int col, const QString& text);
+
+    // A click in the display group: -1..2, brought into that range.
+    void SetDisplayMode(int mode);
+    // Taken as the number box gives them, also outside its range while typed.
+    void SetPrecision(int precision);
+    void SetDigits(int digits);
+    // The separator group: a change between point and comma also switches
+    // the thousands separator to the other one.
+    void SetDecimalSeparator(char separator);
+    // The language commands: the language's own decimal separator, then its texts.
+    void SwitchLanguage(Language language);
+    void ToggleHints();
+    void SetToolBarShown(bool shown);
+    void SetGridFont(const GridFont& font, int32_t color);
+
+    // Start-up: takes the stored settings (bringing each into its range as
+    // the number boxes would), clears the system and resets the digits.
+    void StartUp(const Settings& stored);
+    // The session's keys for the settings file; the placement keys (Left to
+    // InpHeight) are the window's and stay as in placement.
+    Settings CurrentSettings(const Settings& placement, int dotsPerInch) const;
+
+signals:
+    void Changed(kovrin::Session::Changes what);
+
+private:
+    // -1..2: -1 selects no mode and keeps the form.
+    void TakeDisplayMode(int mode);
+    void ResetDigits(Changes& what);
+    void FollowSeparatorItem(Changes& what);
+    // Solves and says so in what, also when the elimination throws.
+    bool Eliminated(Changes what);
+
+    EquationState FState;
+    QString FFileName;
+    int FDisplayMode = DisplayAutomatic;
+    FloatFormat FFormat = FloatFormat::General;
+    int FPrecision = 6;
+    int FDigits = 4;
+    Separators FSeparators;
+    uint8_t FLanguage = 0;
+    GridFont FFont;
+    int32_t FColor = NavyColor;
+    bool FToolBar = true;
+    bool FHints = true;
+    // The item of the separator group, 1 for the comma: the thousands
+    // separator switches only when this item changes.
+    int FSeparatorItem = 0;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Session::Changes)
+
+} // namespace kovrin

@@ -1,0 +1,306 @@
+// The session without any window: its start-up from stored settings, its
+// operations and what each one says has changed.
+
+#include "session/session.h"
+
+#include "files/equation_file.h"
+#include "tests/files/test_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace kovrin {
+namespace {
+
+QString Name(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// Records every change the session announces.
+struct Recorder {
+    explicit Recorder(Session& session) {
+        QObject::connect(&session, &Session::Changed, [this](Session::Changes what) {
+            All |= what;
+            ++Count;
+        });
+    }
+    Session::Changes All;
+    int Count = 0;
+};
+
+struct StartCase {
+    const char* name;
+    std::function<void(Settings&)> store;
+    int order;
+    int mode;
+    int precision;
+    int digits;
+    char decimal;
+    char thousands;
+    Language language;
+};
+
+// The regional separators of these cases are ";" and " ", so that every
+// separator the session shows is the one it chose.
+const StartCase kStarts[] = {
+    {"Defaults", [](Settings&) {}, 3, 0, 6, 2, '.', ' ', Language::English},
+    {"OrderBroughtDown", [](Settings& s) { s.RowCount = 30; }, 25, 0, 6, 2, '.', ' ', Language::English},
+    {"OrderBroughtUp", [](Settings& s) { s.RowCount = 1; }, 2, 0, 6, 2, '.', ' ', Language::English},
+    {"ModeBroughtToFixedPoint", [](Settings& s) { s.NumDispl = 7; }, 3, 2, 6, 4, '.', ' ', Language::English},
+    {"ModeBelowSelectsNone", [](Settings& s) { s.NumDispl = -5; }, 3, -1, 6, 2, '.', ' ', Language::English},
+    {"PrecisionBroughtUp", [](Settings& s) { s.Precision = 0; }, 3, 0, 1, 2, '.', ' ', Language::English},
+    {"PrecisionBroughtDown", [](Settings& s) { s.Precision = 40; }, 3, 0, 18, 2, '.', ' ', Language::English},
+    {"DigitsGiveWayToTheModesDefault",
+     [](Settings& s) {
+         s.NumDispl = 2;
+         s.Digits = 7;
+     },
+     3, 2, 6, 4, '.', ' ', Language::English},
+    // The separator group moves from the point to the comma: the thousands
+    // separator becomes the point.
+    {"CommaSeparator", [](Settings& s) { s.DecSep = ','; }, 3, 0, 6, 2, ',', '.', Language::English},
+    {"Dutch", [](Settings& s) { s.Language = 1; }, 3, 0, 6, 2, '.', ' ', Language::Dutch},
+    {"UnknownLanguageReadsEnglish", [](Settings& s) { s.Language = 2; }, 3, 0, 6, 2, '.', ' ',
+     Language::English},
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SessionStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(SessionStart, TakesTheStoredSettingsIntoTheirRanges) {
+    const StartCase& c = GetParam();
+    Session session({';', ' '});
+    Settings stored;
+    stored.DecSep = '.';
+    c.store(stored);
+    Recorder changes(session);
+    session.StartUp(stored);
+    EXPECT_EQ(session.State().FRowCount, c.order);
+    EXPECT_FALSE(session.State().FSolved);
+    EXPECT_EQ(session.DisplayMode(), c.mode);
+    EXPECT_EQ(session.Precision(), c.precision);
+    EXPECT_EQ(session.Digits(), c.digits);
+    EXPECT_EQ(session.NumberSeparators().Decimal, c.decimal);
+    EXPECT_EQ(session.NumberSeparators().Thousands, c.thousands);
+    EXPECT_EQ(session.TextLanguage(), c.language);
+    // One announcement that names everything a window shows.
+    EXPECT_EQ(changes.Count, 1);
+    EXPECT_TRUE(changes.All.testFlags(Session::Input | Session::Order | Session::Results | Session::Display |
+                                      Session::LanguageSwitched | Session::FontSet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SessionStart, testing::ValuesIn(kStarts),
+                         [](const testing::TestParamInfo<StartCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// What StartUp takes, CurrentSettings gives back, with the placement keys
+// left to the window and the font size in points.
+TEST(SessionSettings, WritesWhatItTook) {
+    Session session({'.', ','});
+    Settings stored;
+    stored.FontName = "Arial";
+    stored.FontSize = 12;
+    stored.FontColor = 0x0000FF;
+    stored.FontBold = true;
+    stored.Toolbar = false;
+    stored.Hints = false;
+    stored.Language = 2;
+    stored.RowCount = 7;
+    stored.NumDispl = -1;
+    stored.Precision = 9;
+    stored.Digits = 2;
+    stored.DecSep = ',';
+    session.StartUp(stored);
+    Settings placement;
+    placement.Left = 11;
+    placement.InpHeight = 150;
+    Settings expected = stored;
+    expected.Left = 11;
+    expected.InpHeight = 150;
+    EXPECT_EQ(session.CurrentSettings(placement, 96), expected);
+}
+
+TEST(SessionSettings, PixelFontGivesPointsAtTheScreensDensity) {
+    Session session({'.', ','});
+    Settings stored;
+    stored.FontSize = -13;
+    session.StartUp(stored);
+    EXPECT_EQ(session.CurrentSettings({}, 96).FontSize, 10);
+    EXPECT_EQ(session.CurrentSettings({}, 192).FontSize, 5);
+    // A negative colour names a system colour: the navy stays.
+    stored.FontColor = -5;
+    session.StartUp(stored);
+    EXPECT_EQ(session.Color(), NavyColor);
+}
+
+struct OperationCase {
+    const char* name;
+    std::function<void(Session&)> run;
+    Session::Changes announced;
+    Session::Changes notAnnounced;
+};
+
+// Each operation starts on a solved 2 x 2 system in the Exponent mode with
+// the digits at 3.
+const OperationCase kOperations[] = {
+    {"TypedEntryKeepsTheView", [](Session& s) { s.SetEntry(1, 1, QStringLiteral("4")); }, Session::Entry,
+     Session::Input | Session::Results | Session::Display},
+    {"NewOrderDropsTheResults", [](Session& s) { s.SetOrder(3); }, Session::Order | Session::Results,
+     Session::Input | Session::Display},
+    {"SameOrderAnnouncesNothing", [](Session& s) { s.SetOrder(2); }, {}, Session::Order | Session::Results},
+    {"DisplayClickResetsTheDigits", [](Session& s) { s.SetDisplayMode(1); }, Session::Display, {}},
+    {"HintsResetTheDigits", [](Session& s) { s.ToggleHints(); }, Session::Hints | Session::Display, {}},
+    {"ToolBarKeepsTheDigits", [](Session& s) { s.SetToolBarShown(false); }, Session::ToolBar,
+     Session::Display},
+    {"LanguageSwitch",
+     [](Session& s) { s.SwitchLanguage(Language::Dutch); },
+     Session::LanguageSwitched | Session::Display,
+     {}},
+    {"Solve", [](Session& s) { s.Solve(); }, Session::Input | Session::Results, {}},
+    {"New", [](Session& s) { s.New(); }, Session::Input | Session::Results | Session::FileNameSet, {}},
+};
+
+void PrintTo(const OperationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SessionOperation : public testing::TestWithParam<OperationCase> {};
+
+TEST_P(SessionOperation, AnnouncesWhatItChanged) {
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    session.SetOrder(2);
+    for (const auto& [row, col, text] : {std::tuple{1, 1, "2"}, {1, 2, "1"}, {2, 1, "1"}, {2, 2, "3"}}) {
+        ASSERT_TRUE(session.SetEntry(row, col, QString::fromLatin1(text)));
+    }
+    ASSERT_TRUE(session.Solve());
+    session.SetDisplayMode(1);
+    session.SetDigits(3);
+    Recorder changes(session);
+    GetParam().run(session);
+    EXPECT_TRUE(changes.All.testFlags(GetParam().announced)) << changes.All.toInt();
+    EXPECT_FALSE(changes.All & GetParam().notAnnounced) << changes.All.toInt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, SessionOperation, testing::ValuesIn(kOperations),
+                         [](const testing::TestParamInfo<OperationCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+TEST(SessionOperations, DigitsFollowTheModeAndTheSwitches) {
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    session.SetDigits(3);
+    session.SetToolBarShown(false);
+    EXPECT_EQ(session.Digits(), 3);
+    session.ToggleHints();
+    EXPECT_EQ(session.Digits(), 2);
+    session.SetDisplayMode(DisplayFixedPoint);
+    EXPECT_EQ(session.Digits(), 4);
+    EXPECT_EQ(session.MinDigits(), 0);
+    EXPECT_EQ(session.MaxDigits(), 18);
+    EXPECT_EQ(session.Format(), FloatFormat::Number);
+    // No item selected keeps the form shown before.
+    session.SetDisplayMode(-3);
+    EXPECT_EQ(session.DisplayMode(), -1);
+    EXPECT_EQ(session.Format(), FloatFormat::Number);
+}
+
+TEST(SessionOperations, EntriesFollowTheDecimalSeparator) {
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    EXPECT_TRUE(session.SetEntry(1, 1, QStringLiteral("1.5")));
+    EXPECT_FALSE(session.SetEntry(1, 1, QStringLiteral("2,5")));
+    EXPECT_EQ(session.State().A(1, 1), Extended(1.5));
+    session.SetDecimalSeparator(',');
+    EXPECT_EQ(session.NumberSeparators().Thousands, '.');
+    EXPECT_TRUE(session.SetEntry(1, 1, QStringLiteral("2,5")));
+    EXPECT_EQ(session.State().A(1, 1), Extended(2.5));
+    EXPECT_EQ(session.FormatValue(1234.5L), QStringLiteral(" 1234,5"));
+    // The language command brings its own separator back, even when the
+    // language does not change.
+    session.SwitchLanguage(Language::English);
+    EXPECT_EQ(session.NumberSeparators().Decimal, '.');
+    EXPECT_EQ(session.NumberSeparators().Thousands, ',');
+    EXPECT_EQ(session.Text(TextId::NoSolution), QStringLiteral("No solution"));
+    session.SwitchLanguage(Language::Dutch);
+    EXPECT_EQ(session.NumberSeparators().Decimal, ',');
+    EXPECT_EQ(session.Text(TextId::NoSolution), QStringLiteral("Niet oplosbaar"));
+}
+
+TEST(SessionFiles, SaveAsThenOpenGivesTheSameSystem) {
+    test::TestFolder folder;
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    EXPECT_FALSE(session.Save()); // no file name: nothing written
+    session.SetOrder(2);
+    for (const auto& [row, col, text] :
+         {std::tuple{1, 1, "2"}, {1, 2, "-1"}, {2, 1, "0.5"}, {2, 2, "4"}, {1, 3, "3"}, {2, 3, "-0.25"}}) {
+        ASSERT_TRUE(session.SetEntry(row, col, QString::fromLatin1(text)));
+    }
+    const QString name = Name(folder / "example.dat");
+    ASSERT_TRUE(session.SaveAs(name));
+    EXPECT_EQ(session.FileName(), name);
+
+    Session reader({'.', ','});
+    reader.StartUp(Settings{});
+    Recorder changes(reader);
+    EXPECT_EQ(reader.Open(name), Session::OpenResult::Solved);
+    EXPECT_EQ(reader.FileName(), name);
+    EXPECT_EQ(reader.State().FRowCount, 2);
+    EXPECT_EQ(reader.State().A(2, 1), Extended(0.5));
+    EXPECT_EQ(reader.State().A(2, 3), Extended(-0.25));
+    EXPECT_TRUE(changes.All.testFlags(Session::FileNameSet | Session::Order | Session::Results));
+}
+
+TEST(SessionFiles, RefusedFilesLeaveEverythingAsItWas) {
+    test::TestFolder folder;
+    const auto bad = folder / "bad.dat";
+    { std::ofstream(bad) << "26\r\n"; }
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("9")));
+    Recorder changes(session);
+    EXPECT_EQ(session.Open(Name(bad)), Session::OpenResult::FormatWrong);
+    EXPECT_EQ(changes.Count, 0);
+    EXPECT_EQ(session.State().A(1, 1), Extended(9));
+    EXPECT_TRUE(session.FileName().isEmpty());
+    // A file that is not there is the file system's error, with its text.
+    EXPECT_THROW(session.Open(Name(folder / "missing.dat")), std::exception);
+    // A save into a missing folder fails and says so; the name stays.
+    EXPECT_FALSE(session.SaveAs(Name(folder / "missing" / "x.dat")));
+    EXPECT_EQ(session.FileName(), Name(folder / "missing" / "x.dat"));
+}
+
+TEST(SessionFiles, AnUnsolvableFileIsTakenAndSaysSo) {
+    test::TestFolder folder;
+    const auto file = folder / "singular.dat";
+    { std::ofstream(file) << "2 0 1 1 0 1 1"; }
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    EXPECT_EQ(session.Open(Name(file)), Session::OpenResult::NotSolved);
+    EXPECT_EQ(session.FileName(), Name(file));
+    EXPECT_FALSE(session.State().FSolved);
+}
+
+TEST(SessionSolve, OverflowThrowsAndStillAnnouncesTheUnsolvedState) {
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    session.SetOrder(2);
+    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("1E3000")));
+    ASSERT_TRUE(session.SetEntry(2, 2, QStringLiteral("1E3000")));
+    Recorder changes(session);
+    EXPECT_THROW(session.Solve(), std::exception);
+    EXPECT_FALSE(session.State().FSolved);
+    EXPECT_TRUE(changes.All.testFlag(Session::Results));
+}
+
+} // namespace
+} // namespace kovrin

@@ -1,0 +1,63 @@
+#include "texts/language_tables.h"
+
+namespace kovrin {
+
+// One line per text id, in id order.
+constinit const TextTable DutchTexts = MakeTextTable({
+    "29 maart 2000",                       // 0
+    "Gauss-Jordan matrix eliminatie",      // 1
+    "Over",                                // 2
+    "kan geen e-mail programma aansturen", // 3
+    "kan geen web browser aansturen",      // 4
+    "Bestandsformaat of inhoud onjuist",   // 5
+    "Kan gegevens niet wegschrijven",      // 6
+    "Niet oplosbaar",                      // 7
+    "&Bestand",                            // 8
+    "&Nieuw",                              // 9
+    "&Openen...",                          // 10
+    "Op&slaan",                            // 11
+    "Opslaan &als...",                     // 12
+    "E&xit",                               // 13
+    "&Opties",                             // 14
+    "&Knoppenbalk",                        // 15
+    "&Hints",                              // 16
+    "&Font",                               // 17
+    "&Taal",                               // 18
+    "&Engels",                             // 19
+    "&Nederlands",                         // 20
+    "&Help",                               // 21
+    "&Info...",                            // 22
+    "Nieuw",                               // 23
+    "Openen",                              // 24
+    "Opslaan",                             // 25
+    "Exit",                                // 26
+    "Hints",                               // 27
+    "Font",                                // 28
+    "Info",                                // 29
+    "Engels",                              // 30
+    "Nederlands",                          // 31
+    "Openen",                              // 32
+    "Opslaan als",                         // 33
+    "Coefficienten",                       // 34
+    "Konstanten",                          // 35
+    "Inverse matrix",                      // 36
+    "Oplossing",                           // 37
+    "Determinant:",                        // 38
+    "Bestand:",                            // 39
+    "Los op",                              // 40
+    "Aantal rijen",                        // 41
+    "Getalweergave",                       // 42
+    "Automatisch",                         // 43
+    "Exponent",                            // 44
+    "Vaste komma",                         // 45
+    "Nauwkeurigheid",                      // 46
+    "Cijfers exponent",                    // 47
+    "Aantal decimalen",                    // 48
+    "Decimaalteken",                       // 49
+    "Punt",                                // 50
+    "Komma",                               // 51
+    "data bestanden",                      // 52
+    "alle bestanden",                      // 53
+});
+
+} // namespace kovrin

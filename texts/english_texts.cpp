@@ -1,0 +1,63 @@
+#include "texts/language_tables.h"
+
+namespace kovrin {
+
+// One line per text id, in id order.
+constinit const TextTable EnglishTexts = MakeTextTable({
+    "March 29, 2000",                  // 0
+    "Gauss-Jordan matrix elimination", // 1
+    "About",                           // 2
+    "failed to create e-mail",         // 3
+    "failed to launch web browser",    // 4
+    "File format or data incorrect",   // 5
+    "Unable to save data",             // 6
+    "No solution",                     // 7
+    "&File",                           // 8
+    "&New",                            // 9
+    "&Open...",                        // 10
+    "&Save",                           // 11
+    "Save &As...",                     // 12
+    "E&xit",                           // 13
+    "&Options",                        // 14
+    "&ToolBar",                        // 15
+    "&Hints",                          // 16
+    "&Font",                           // 17
+    "&Language",                       // 18
+    "&English",                        // 19
+    "&Dutch",                          // 20
+    "&Help",                           // 21
+    "&About...",                       // 22
+    "New",                             // 23
+    "Open",                            // 24
+    "Save",                            // 25
+    "Exit",                            // 26
+    "Hints",                           // 27
+    "Font",                            // 28
+    "About",                           // 29
+    "English",                         // 30
+    "Dutch",                           // 31
+    "Open",                            // 32
+    "Save As",                         // 33
+    "Coefficients",                    // 34
+    "Constants",                       // 35
+    "Inverse matrix",                  // 36
+    "Solution",                        // 37
+    "Determinant:",                    // 38
+    "File:",                           // 39
+    "Solve",                           // 40
+    "Number of Rows",                  // 41
+    "Number Display",                  // 42
+    "Automatic",                       // 43
+    "Exponent",                        // 44
+    "Fixed Point",                     // 45
+    "Precision",                       // 46
+    "Exponent Digits",                 // 47
+    "Decimal Digits",                  // 48
+    "Decimal Point",                   // 49
+    "Dot",                             // 50
+    "Comma",                           // 51
+    "data files",                      // 52
+    "all files",                       // 53
+});
+
+} // namespace kovrin

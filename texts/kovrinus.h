@@ -1,3 +1,0 @@
-#pragma once
-// The English text set; see texts/texts.h for SetTextsUS.
-#include "texts/texts.h"

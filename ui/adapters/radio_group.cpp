@@ -1,0 +1,62 @@
+#include "ui/adapters/radio_group.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kovrin {
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), FButtons(new QButtonGroup(this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 2, 2, 2);
+    column->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items.at(i), this);
+        FButtons->addButton(item, i);
+        column->addWidget(item);
+        FItems.push_back(item);
+    }
+    connect(FButtons, &QButtonGroup::idToggled, this, &RadioGroup::ItemToggled);
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    index = std::clamp(index, -1, static_cast<int>(FItems.size()) - 1);
+    if (index == FItemIndex) {
+        return;
+    }
+    if (index < 0) {
+        // An exclusive group cannot uncheck its last button.
+        FButtons->setExclusive(false);
+        FItems.at(static_cast<std::size_t>(FItemIndex))->setChecked(false);
+        FButtons->setExclusive(true);
+        return;
+    }
+    FItems.at(static_cast<std::size_t>(index))->setChecked(true);
+}
+
+void RadioGroup::SetItems(const QStringList& items) {
+    for (std::size_t i = 0; i < FItems.size() && i < static_cast<std::size_t>(items.size()); ++i) {
+        FItems[i]->setText(items.at(static_cast<qsizetype>(i)));
+    }
+}
+
+QRadioButton* RadioGroup::Item(int index) const {
+    return FItems.at(static_cast<std::size_t>(index));
+}
+
+void RadioGroup::ItemToggled(int index, bool checked) {
+    if (checked && index != FItemIndex) {
+        FItemIndex = index;
+        emit Clicked();
+    } else if (!checked && index == FItemIndex &&
+               std::none_of(FItems.cbegin(), FItems.cend(),
+                            [](const QRadioButton* item) { return item->isChecked(); })) {
+        FItemIndex = -1;
+        emit Clicked();
+    }
+}
+
+} // namespace kovrin

@@ -1,0 +1,198 @@
+#include "ui/adapters/session_grid_model.h"
+
+#include "session/session.h"
+
+namespace kovrin {
+
+SessionGridModel::SessionGridModel(const Session& session, Session* editable, Kind kind, QObject* parent)
+    : QAbstractTableModel(parent), FSession(session), FEditable(editable), FKind(kind),
+      FOrder(session.State().FRowCount), FCols(Square() ? FOrder : 1), FForm(session.Form()) {
+    for (int j = 1; j <= Cells; ++j) {
+        FColumnHeaders[static_cast<std::size_t>(j - 1)] = MatrixColumnHeader(j, FOrder);
+    }
+}
+
+void SessionGridModel::WriteColumnHeaders() {
+    for (int j = 1; j <= FOrder; ++j) {
+        FColumnHeaders[static_cast<std::size_t>(j - 1)] = MatrixColumnHeader(j, FOrder);
+    }
+}
+
+QString SessionGridModel::MatrixColumnHeader(int j, int n) {
+    return QStringLiteral("* X%1").arg(j) + (j == n ? QString() : QStringLiteral(" +"));
+}
+
+QString SessionGridModel::Header(int col, int row) const {
+    if (row == 0 && col == 0) {
+        return {};
+    }
+    if (row == 0) {
+        switch (FKind) {
+        case Kind::Coefficients:
+            return FColumnHeaders.at(static_cast<std::size_t>(col - 1));
+        case Kind::Inverse:
+            return QString::number(col);
+        default:
+            return {};
+        }
+    }
+    switch (FKind) {
+    case Kind::Constants:
+        return QStringLiteral(" =");
+    case Kind::Solution:
+        return QStringLiteral("X") + QString::number(row) + QLatin1Char('=');
+    default:
+        return QString::number(row);
+    }
+}
+
+int SessionGridModel::ElementColumn(int col) const {
+    return FKind == Kind::Constants ? FSession.State().FRowCount + 1 : col;
+}
+
+bool SessionGridModel::Source(int col, int row, Extended& value) const {
+    const EquationState& state = FSession.State();
+    const int n = state.FRowCount;
+    switch (FKind) {
+    case Kind::Coefficients:
+    case Kind::Constants:
+        value = state.A(row, ElementColumn(col));
+        return true;
+    case Kind::Inverse:
+        value = state.W(row, n + 1 + col);
+        return state.FSolved;
+    case Kind::Solution:
+        value = state.W(row, n + 1);
+        return state.FSolved;
+    }
+    return false;
+}
+
+QString SessionGridModel::Cached(int col, int row) const {
+    Text& text = FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    if (text.Typed) {
+        return text.Shown;
+    }
+    Extended value = 0;
+    if (!Source(col, row, value)) {
+        return {};
+    }
+    // Equal values give equal texts: -0 and +0 both show without a sign.
+    if (!text.Current || !(text.Value == value)) {
+        text.Shown = FSession.FormatValue(value);
+        text.Value = value;
+        text.Current = true;
+    }
+    return text.Shown;
+}
+
+QString SessionGridModel::Cell(int col, int row) const {
+    if (row == 0 || col == 0) {
+        return Header(col, row);
+    }
+    if (row > FOrder || col >= ColCount()) {
+        return {};
+    }
+    return Cached(col, row);
+}
+
+void SessionGridModel::Refill() {
+    const int n = FSession.State().FRowCount;
+    if (n > FOrder) {
+        beginInsertRows({}, FOrder, n - 1);
+        FOrder = n;
+        endInsertRows();
+    } else if (n < FOrder) {
+        beginRemoveRows({}, n, FOrder - 1);
+        FOrder = n;
+        endRemoveRows();
+    }
+    const int cols = Square() ? n : 1;
+    if (cols > FCols) {
+        beginInsertColumns({}, FCols, cols - 1);
+        FCols = cols;
+        endInsertColumns();
+    } else if (cols < FCols) {
+        beginRemoveColumns({}, cols, FCols - 1);
+        FCols = cols;
+        endRemoveColumns();
+    }
+    if (FKind == Kind::Coefficients) {
+        WriteColumnHeaders();
+    }
+    const NumberForm form = FSession.Form();
+    for (auto& row : FTexts) {
+        for (Text& text : row) {
+            text.Typed = false;
+            text.Current = text.Current && form == FForm;
+        }
+    }
+    FForm = form;
+    emit dataChanged(index(0, 0), index(FOrder - 1, FCols - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, FCols - 1);
+    emit headerDataChanged(Qt::Vertical, 0, FOrder - 1);
+}
+
+int SessionGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FOrder;
+}
+
+int SessionGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FCols;
+}
+
+QVariant SessionGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
+    if (role == Qt::DisplayRole) {
+        return Cached(col, row);
+    }
+    if (role == Qt::EditRole && Input()) {
+        return FSession.FormatValue(FSession.State().A(row, ElementColumn(col)));
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    return {};
+}
+
+bool SessionGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !FEditable) {
+        return false;
+    }
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
+    const QString text = value.toString();
+    Text& shown = FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    shown.Shown = text;
+    shown.Typed = true;
+    emit dataChanged(index, index, {Qt::DisplayRole});
+    FEditable->SetEntry(row, ElementColumn(col), text);
+    return true;
+}
+
+QVariant SessionGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::DisplayRole) {
+        return orientation == Qt::Horizontal ? Header(section + 1, 0) : Header(0, section + 1);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    return {};
+}
+
+Qt::ItemFlags SessionGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (FEditable) {
+        result |= Qt::ItemIsEditable;
+    }
+    return result;
+}
+
+} // namespace kovrin

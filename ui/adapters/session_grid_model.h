@@ -1,0 +1,90 @@
+#pragma once
+// One of the four grids of the window as a table model over the session:
+// the input grids (coefficients, constants) and the result grids (inverse,
+// solution). Rows and columns 1..N are the items; row 0 and column 0 are the
+// fixed headers, served as header data so that they stay while the grid
+// scrolls. Cell(col, row) addresses both from 0, as the sizing pass reads them.
+//
+// Display texts are the session's values formatted on read. A text is kept
+// and shown again as long as its value and the session's number form stay
+// the same, so a refill formats only what changed. An input cell the user types into shows the typed text
+// until the next Refill, as the user left it, whether or not it was a number. EditRole gives an input cell's
+// stored value formatted (the editor's text on arrival); setData with EditRole hands a typed text to the
+// session by the entry rule and then signals dataChanged for DisplayRole only: the stored value as the editor
+// shows it did not change under the user's hands. Refill signals every cell with no roles named, meaning
+// stored values too.
+//
+// The headers follow fixed rules that need no translation: "* X1 +" over the
+// coefficient columns (the last one of order N without the plus), the row
+// numbers, " =" before the constants, "X1=" before the solution. A coefficient
+// header beyond N keeps the text of the order it was last shown with.
+
+#include "core/extended.h"
+#include "session/session.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <array>
+
+namespace kovrin {
+
+class SessionGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class Kind { Coefficients, Constants, Inverse, Solution };
+
+    // editable: the session that takes typed texts; null for a grid that
+    // shows only.
+    SessionGridModel(const Session& session, Session* editable, Kind kind, QObject* parent = nullptr);
+
+    Kind GridKind() const { return FKind; }
+    bool Square() const { return FKind == Kind::Coefficients || FKind == Kind::Inverse; }
+    // Rows and columns with the headers, as the grid counts them.
+    int RowCount() const { return FOrder + 1; }
+    int ColCount() const { return FCols + 1; }
+
+    // col 0..25, row 0..25; a data cell beyond the order reads empty.
+    QString Cell(int col, int row) const;
+    static QString MatrixColumnHeader(int j, int n);
+
+    // Takes the session's order and shows every value anew.
+    void Refill();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    static constexpr int Cells = 25;
+    bool Input() const { return FKind == Kind::Coefficients || FKind == Kind::Constants; }
+    QString Header(int col, int row) const;
+    void WriteColumnHeaders();
+    // The session element of a data cell of an input grid.
+    int ElementColumn(int col) const;
+    QString Cached(int col, int row) const;
+    // The value a data cell shows; false for a result cell of an unsolved system.
+    bool Source(int col, int row, Extended& value) const;
+
+    const Session& FSession;
+    Session* FEditable = nullptr;
+    Kind FKind;
+    int FOrder;
+    int FCols;
+    // Display texts by [row - 1][col - 1], each with the value it shows; the
+    // flags say which are current and which were typed since the last Refill.
+    struct Text {
+        QString Shown;
+        Extended Value = 0;
+        bool Current = false;
+        bool Typed = false;
+    };
+    mutable std::array<std::array<Text, Cells>, Cells> FTexts;
+    NumberForm FForm;
+    std::array<QString, Cells> FColumnHeaders;
+};
+
+} // namespace kovrin

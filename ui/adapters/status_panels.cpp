@@ -1,0 +1,71 @@
+#include "ui/adapters/status_panels.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace kovrin {
+
+StatusPanels::StatusPanels(int count, QWidget* parent)
+    : QWidget(parent), FPanels(static_cast<std::size_t>(count)) {
+    setAutoFillBackground(false);
+}
+
+void StatusPanels::SetText(int panel, const QString& text) {
+    if (At(panel).Text != text) {
+        At(panel).Text = text;
+        update();
+    }
+}
+
+void StatusPanels::SetWidth(int panel, int width) {
+    if (At(panel).Width != width) {
+        At(panel).Width = width;
+        update();
+    }
+}
+
+void StatusPanels::SetAlignment(int panel, bool rightAligned, bool lowered) {
+    At(panel).RightAligned = rightAligned;
+    At(panel).Lowered = lowered;
+    update();
+}
+
+QRect StatusPanels::PanelRect(int panel) const {
+    int left = 0;
+    for (int i = 0; i < panel; ++i) {
+        left += Panels(i).Width;
+    }
+    const int width = panel == Count() - 1 ? std::max(0, this->width() - left) : Panels(panel).Width;
+    return {left, 0, width, height()};
+}
+
+void StatusPanels::paintEvent(QPaintEvent*) {
+    QPainter canvas(this);
+    canvas.fillRect(rect(), palette().button());
+    const std::vector<Panel> before = FPanels;
+    for (int i = 0; i < Count(); ++i) {
+        const QRect area = PanelRect(i).adjusted(0, 2, -2, 0);
+        if (Panels(i).Lowered) {
+            qDrawShadePanel(&canvas, area, palette(), true, 1);
+        }
+        const QRect inner = area.adjusted(1, 1, -1, -1);
+        canvas.save();
+        canvas.setClipRect(inner);
+        canvas.setFont(font());
+        canvas.setPen(palette().color(QPalette::WindowText));
+        canvas.setBackground(palette().button());
+        canvas.setBackgroundMode(Qt::OpaqueMode);
+        if (OnDrawPanel) {
+            OnDrawPanel(canvas, i, inner);
+        }
+        canvas.restore();
+    }
+    for (int i = 0; i < Count(); ++i) {
+        if (Panels(i).Width != before[static_cast<std::size_t>(i)].Width) {
+            update();
+            break;
+        }
+    }
+}
+
+} // namespace kovrin

@@ -1,0 +1,52 @@
+#pragma once
+// A status bar of owner-drawn panels laid out from left to right.
+// Hand-made: QStatusBar lays out its widgets itself and has no panel that
+// widens while it is drawn.
+//
+// Each panel has a text, a width, an alignment and a bevel; the last panel
+// reaches to the right end of the bar whatever its width. The bar paints the
+// background and the bevels and hands each panel's inner rectangle to OnDrawPanel,
+// which draws the text and may widen the panel; a width changed while drawing
+// is laid out and painted again at once.
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace kovrin {
+
+class StatusPanels : public QWidget {
+    Q_OBJECT
+public:
+    struct Panel {
+        QString Text;
+        int Width = 50;
+        bool RightAligned = false;
+        bool Lowered = true;
+    };
+    using DrawPanelHandler = std::function<void(QPainter& canvas, int panel, const QRect& area)>;
+
+    StatusPanels(int count, QWidget* parent = nullptr);
+
+    int Count() const { return static_cast<int>(FPanels.size()); }
+    const Panel& Panels(int panel) const { return FPanels.at(static_cast<std::size_t>(panel)); }
+    void SetText(int panel, const QString& text);
+    void SetWidth(int panel, int width);
+    void SetAlignment(int panel, bool rightAligned, bool lowered);
+
+    // Where the panel stands on the bar now, bevel included.
+    QRect PanelRect(int panel) const;
+
+    DrawPanelHandler OnDrawPanel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Panel& At(int panel) { return FPanels.at(static_cast<std::size_t>(panel)); }
+
+    std::vector<Panel> FPanels;
+};
+
+} // namespace kovrin

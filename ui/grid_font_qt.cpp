@@ -1,0 +1,41 @@
+#include "ui/grid_font_qt.h"
+
+namespace kovrin {
+
+QFont ToQFont(const GridFont& font) {
+    // Asked for by name, so that the system's substitute stands in for a
+    // missing family.
+    QFont result(QString::fromStdString(font.Family));
+    if (font.PointSize > 0) {
+        result.setPointSizeF(font.PointSize);
+    } else {
+        result.setPixelSize(font.PixelSize);
+    }
+    result.setWeight(static_cast<QFont::Weight>(font.Weight));
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setStrikeOut(font.StrikeOut);
+    return result;
+}
+
+GridFont FromQFont(const QFont& font) {
+    GridFont result;
+    result.Family = font.family().toStdString();
+    result.PointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 0;
+    result.PixelSize = font.pixelSize() > 0 ? font.pixelSize() : 0;
+    result.Weight = font.weight();
+    result.Italic = font.italic();
+    result.Underline = font.underline();
+    result.StrikeOut = font.strikeOut();
+    return result;
+}
+
+QColor ToQColor(int32_t number) {
+    return QColor(number & 0xFF, number >> 8 & 0xFF, number >> 16 & 0xFF);
+}
+
+int32_t ColorNumber(const QColor& color) {
+    return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
+} // namespace kovrin

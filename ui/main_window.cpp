@@ -1,0 +1,429 @@
+// The main window's construction and life: the commands, menus and tool bar,
+// the data area and the button panel, the first showing and the idle sizing.
+
+#include "ui/main_window.h"
+
+#include "ui/adapters/click_group_box.h"
+#include "ui/adapters/pane_splitter.h"
+#include "ui/adapters/radio_group.h"
+#include "ui/adapters/session_grid_model.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/adapters/status_panels.h"
+#include "ui/adapters/string_grid.h"
+#include "ui/grid_font_dialog.h"
+#include "ui/messages.h"
+#include "ui/pictures.h"
+#include "ui/text_widths.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kovrin {
+
+namespace {
+
+// The design font of the window: asked for by name, so that the system's
+// substitute stands in for it where it is missing.
+QFont DesignFont(const char* family, int pixels) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QGroupBox* GridGroup(const char* name, StringGrid* grid, QWidget* parent) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(QString::fromLatin1(name));
+    auto* fill = new QVBoxLayout(group);
+    fill->setContentsMargins(2, 0, 2, 2);
+    fill->addWidget(grid);
+    return group;
+}
+
+StringGrid* NewGrid(const char* name, SessionGridModel* model) {
+    auto* grid = new StringGrid(model);
+    grid->setObjectName(QString::fromLatin1(name));
+    // The result grids show results only: no focus, no selection, no scrolling.
+    grid->setEnabled(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsEditable));
+    return grid;
+}
+
+// One half of the data area: a group filling the rest, then a splitter and a
+// group of fixed width at the right edge.
+void LayOutRow(QFrame* pane, QGroupBox* filling, QWidget* splitter, QGroupBox* right) {
+    auto* row = new QHBoxLayout(pane);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(filling, 1);
+    row->addWidget(splitter);
+    row->addWidget(right);
+}
+
+template <class Widget>
+Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
+    : QMainWindow(parent), FSession(std::make_unique<Session>(setup.Regional)), FSetup(std::move(setup)) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowIcon(ProgramIcon());
+    CreateActions();
+    CreateMenus();
+    auto* client = new QWidget(this);
+    client->setFont(DesignFont("MS Sans Serif", 10));
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CreateToolBar();
+    column->addWidget(ToolBar);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    middle->addWidget(CreateDataPanel(), 1);
+    middle->addWidget(CreateButtonPanel());
+    column->addLayout(middle, 1);
+    CreateStatusBar();
+    column->addWidget(StatusBar);
+    setCentralWidget(client);
+    FIdleTimer = new QTimer(this);
+    FIdleTimer->setSingleShot(true);
+    FIdleTimer->setInterval(0);
+    ConnectHandlers();
+    GridInverse->clearSelection();
+    GridSolution->clearSelection();
+    Retranslate();
+    ApplyGridFont();
+    // The inner size for now: the frame is not known before the window is
+    // shown, and LoadSettings makes this the outer size once it is.
+    resize(DesignWidth, DesignHeight);
+}
+
+MainWindow::~MainWindow() {
+    // Children may still signal while they go (a spin box losing the focus
+    // clamps its value): cut every connection to this window and to the
+    // session first, then let the children go while the session still exists.
+    FSession->disconnect(this);
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+        child->disconnect(FSession.get());
+    }
+    delete takeCentralWidget();
+}
+
+QAction* MainWindow::AddAction(const char* name, const char* caption) {
+    auto* action = new QAction(QString::fromLatin1(caption), this);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void MainWindow::CreateActions() {
+    MnuFileNew = AddAction("MnuFileNew", "&New");
+    MnuFileNew->setIcon(Picture("page"));
+    MnuFileOpen = AddAction("MnuFileOpen", "&Open...");
+    MnuFileOpen->setIcon(Picture("folder"));
+    MnuFileOpen->setShortcut(Qt::Key_F3);
+    MnuFileSave = AddAction("MnuFileSave", "&Save");
+    MnuFileSave->setIcon(Picture("disk"));
+    MnuFileSave->setShortcut(Qt::Key_F2);
+    MnuFileSaveAs = AddAction("MnuFileSaveAs", "Save &As...");
+    MnuFileExit = AddAction("MnuFileExit", "E&xit");
+    MnuFileExit->setIcon(Picture("door"));
+    MnuFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    MnuOptToolBar = AddAction("MnuOptToolBar", "&ToolBar");
+    MnuOptHints = AddAction("MnuOptHints", "&Hints");
+    MnuOptHints->setIcon(Picture("bulb"));
+    MnuOptFont = AddAction("MnuOptFont", "&Font...");
+    MnuOptFont->setIcon(Picture("letter"));
+    MnuOptLngUS = AddAction("MnuOptLngUS", "&English");
+    MnuOptLngUS->setIcon(Picture("flag_uk"));
+    MnuOptLngNL = AddAction("MnuOptLngNL", "&Dutch");
+    MnuOptLngNL->setIcon(Picture("flag_nl"));
+    MnuHelpAbout = AddAction("MnuHelpAbout", "&About...");
+    MnuHelpAbout->setIcon(Picture("question"));
+    MnuHelpAbout->setShortcut(Qt::Key_F1);
+    for (QAction* item : {MnuOptToolBar, MnuOptHints, MnuOptLngUS, MnuOptLngNL}) {
+        item->setCheckable(true);
+    }
+    // The menus show no pictures: the tool bar does.
+    for (QAction* item : actions()) {
+        item->setIconVisibleInMenu(false);
+    }
+    // Solve is the window's default button: Enter presses it from any control,
+    // as in a dialog (Qt honours default buttons only inside dialogs).
+    ActSolve = AddAction("ActSolve", "");
+    ActSolve->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    addAction(ActSolve);
+}
+
+void MainWindow::CreateMenus() {
+    MnuFile = menuBar()->addMenu(QString());
+    MnuFile->setObjectName(QStringLiteral("MnuFile"));
+    MnuFile->addActions({MnuFileNew, MnuFileOpen, MnuFileSave, MnuFileSaveAs});
+    MnuFile->addSeparator()->setObjectName(QStringLiteral("N1"));
+    MnuFile->addAction(MnuFileExit);
+
+    MnuOptions = menuBar()->addMenu(QString());
+    MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
+    MnuOptions->addActions({MnuOptToolBar, MnuOptHints, MnuOptFont});
+    MnuOptLanguage = MnuOptions->addMenu(QString());
+    MnuOptLanguage->setObjectName(QStringLiteral("MnuOptLanguage"));
+    MnuOptLanguage->addActions({MnuOptLngUS, MnuOptLngNL});
+
+    MnuHelp = menuBar()->addMenu(QString());
+    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
+    MnuHelp->addAction(MnuHelpAbout);
+}
+
+void MainWindow::CreateToolBar() {
+    ToolBar = new QToolBar;
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setFixedHeight(24);
+    ToolBar->setMovable(false);
+    ToolBar->setFloatable(false);
+    ToolBar->setIconSize(QSize(16, 16));
+    ToolBar->setContentsMargins(3, 0, 0, 0);
+    const std::pair<QAction*, const char*> buttons[] = {
+        {MnuFileExit, "BtnExit"},     {nullptr, nullptr},           {MnuFileNew, "BtnFileNew"},
+        {MnuFileOpen, "BtnFileOpen"}, {MnuFileSave, "BtnFileSave"}, {nullptr, nullptr},
+        {MnuOptHints, "BtnHints"},    {MnuOptFont, "BtnFont"},      {nullptr, nullptr},
+        {MnuHelpAbout, "BtnHelp"},    {nullptr, nullptr},           {MnuOptLngUS, "BtnLngUS"},
+        {MnuOptLngNL, "BtnLngNL"}};
+    for (const auto& [action, name] : buttons) {
+        if (!action) {
+            ToolBar->addSeparator();
+            continue;
+        }
+        ToolBar->addAction(action);
+        QWidget* button = ToolBar->widgetForAction(action);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
+    }
+    for (QAction* flag : {MnuOptLngUS, MnuOptLngNL}) {
+        auto* button = static_cast<QToolButton*>(ToolBar->widgetForAction(flag));
+        button->setFixedWidth(32);
+        button->setIconSize(QSize(28, 17));
+    }
+}
+
+QWidget* MainWindow::CreateDataPanel() {
+    PnlData = new QFrame;
+    PnlData->setObjectName(QStringLiteral("PnlData"));
+    PnlData->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* rows = new QVBoxLayout(PnlData);
+    rows->setContentsMargins(1, 1, 1, 1);
+    rows->setSpacing(0);
+
+    using Kind = SessionGridModel::Kind;
+    Session& session = *FSession;
+    PnlInput = new QFrame;
+    PnlInput->setObjectName(QStringLiteral("PnlInput"));
+    PnlInput->setFixedHeight(144);
+    GridInpMatrix = NewGrid("GridInpMatrix", new SessionGridModel(session, &session, Kind::Coefficients));
+    GridInpVector = NewGrid("GridInpVector", new SessionGridModel(session, &session, Kind::Constants));
+    GrpInpMatrix = GridGroup("GrpInpMatrix", GridInpMatrix, PnlInput);
+    GrpInpVector = GridGroup("GrpInpVector", GridInpVector, PnlInput);
+    GrpInpVector->setFixedWidth(160);
+    InpSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpInpVector, PnlInput);
+    InpSplitter->setObjectName(QStringLiteral("InpSplitter"));
+    LayOutRow(PnlInput, GrpInpMatrix, InpSplitter, GrpInpVector);
+
+    HSplitter = new PaneSplitter(Qt::Horizontal, 5, 100, PnlInput, PnlData);
+    HSplitter->setObjectName(QStringLiteral("HSplitter"));
+
+    PnlResult = new QFrame;
+    PnlResult->setObjectName(QStringLiteral("PnlResult"));
+    GridInverse = NewGrid("GridInverse", new SessionGridModel(session, nullptr, Kind::Inverse));
+    GridSolution = NewGrid("GridSolution", new SessionGridModel(session, nullptr, Kind::Solution));
+    GrpInverse = GridGroup("GrpInverse", GridInverse, PnlResult);
+    GrpSolution = GridGroup("GrpSolution", GridSolution, PnlResult);
+    GrpSolution->setFixedWidth(160);
+    OutSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpSolution, PnlResult);
+    OutSplitter->setObjectName(QStringLiteral("OutSplitter"));
+    LayOutRow(PnlResult, GrpInverse, OutSplitter, GrpSolution);
+
+    rows->addWidget(PnlInput);
+    rows->addWidget(HSplitter);
+    rows->addWidget(PnlResult, 1);
+    return PnlData;
+}
+
+QWidget* MainWindow::CreateButtonPanel() {
+    PnlButton = new QFrame;
+    PnlButton->setObjectName(QStringLiteral("PnlButton"));
+    PnlButton->setFixedWidth(110);
+    BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), PnlButton), "BtnSolve", 10, 13, 90, 30);
+    BtnSolve->setDefault(true);
+    GrpRowCount = Placed(new QGroupBox(PnlButton), "GrpRowCount", 2, 52, 105, 42);
+    EditRowCount = Placed(new SpinEdit(MinOrder, MaxOrder, 3, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
+    GrpNumDisplay =
+        Placed(new RadioGroup(QString(), QStringList(3), PnlButton), "GrpNumDisplay", 2, 96, 105, 65);
+    GrpNumDisplay->SetItemIndex(0);
+    GrpPrecision = Placed(new ClickGroupBox(PnlButton), "GrpPrecision", 2, 160, 105, 42);
+    EditPrecision = Placed(new SpinEdit(1, 18, 6, GrpPrecision), "EditPrecision", 32, 14, 41, 22);
+    GrpDigits = Placed(new ClickGroupBox(PnlButton), "GrpDigits", 2, 202, 105, 42);
+    EditDigits = Placed(new SpinEdit(1, 18, 4, GrpDigits), "EditDigits", 32, 14, 41, 22);
+    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), PnlButton), "GrpDecSep", 2, 244, 105, 50);
+    GrpDecSep->SetItemIndex(0);
+    return PnlButton;
+}
+
+void MainWindow::CreateStatusBar() {
+    StatusBar = new StatusPanels(4);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFont(DesignFont("MS Sans Serif", 13));
+    StatusBar->setFixedHeight(19);
+    StatusBar->SetAlignment(0, true, false);
+    StatusBar->SetAlignment(2, true, false);
+}
+
+GridFontDialog& MainWindow::FontDialog() {
+    if (!DlgFont) {
+        DlgFont = new GridFontDialog(this);
+        DlgFont->setObjectName(QStringLiteral("DlgFont"));
+        connect(DlgFont, &GridFontDialog::Applied, this, &MainWindow::DlgFontApply);
+    }
+    return *DlgFont;
+}
+
+QFileDialog* MainWindow::NewFileDialog(const char* name) {
+    auto* dialog = new QFileDialog(this);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+QFileDialog& MainWindow::FileOpenDialog() {
+    if (!DlgFileOpen) {
+        DlgFileOpen = NewFileDialog("DlgFileOpen");
+        DlgFileOpen->setAcceptMode(QFileDialog::AcceptOpen);
+        RetranslateFileDialogs();
+    }
+    return *DlgFileOpen;
+}
+
+QFileDialog& MainWindow::FileSaveDialog() {
+    if (!DlgFileSave) {
+        DlgFileSave = NewFileDialog("DlgFileSave");
+        DlgFileSave->setAcceptMode(QFileDialog::AcceptSave);
+        DlgFileSave->setDefaultSuffix(QStringLiteral("dat"));
+        RetranslateFileDialogs();
+    }
+    return *DlgFileSave;
+}
+
+AboutBox& MainWindow::About() {
+    if (!DlgAbout) {
+        DlgAbout = new AboutBox(*FSession, FSetup.OpenLink, this);
+        DlgAbout->setObjectName(QStringLiteral("AboutBox"));
+    }
+    return *DlgAbout;
+}
+
+void MainWindow::ConnectHandlers() {
+    connect(FSession.get(), &Session::Changed, this, &MainWindow::SessionChanged);
+
+    connect(MnuFileNew, &QAction::triggered, this, &MainWindow::MnuFileNewClick);
+    connect(MnuFileOpen, &QAction::triggered, this, &MainWindow::MnuFileOpenClick);
+    connect(MnuFileSave, &QAction::triggered, this, &MainWindow::MnuFileSaveClick);
+    connect(MnuFileSaveAs, &QAction::triggered, this, &MainWindow::MnuFileSaveAsClick);
+    connect(MnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(MnuOptToolBar, &QAction::triggered, this, &MainWindow::MnuOptToolBarClick);
+    connect(MnuOptHints, &QAction::triggered, this, &MainWindow::MnuOptHintsClick);
+    connect(MnuOptFont, &QAction::triggered, this, &MainWindow::MnuOptFontClick);
+    connect(MnuOptLngUS, &QAction::triggered, this,
+            [this] { Run([this] { FSession->SwitchLanguage(Language::English); }); });
+    connect(MnuOptLngNL, &QAction::triggered, this,
+            [this] { Run([this] { FSession->SwitchLanguage(Language::Dutch); }); });
+    connect(MnuHelpAbout, &QAction::triggered, this, &MainWindow::MnuHelpAboutClick);
+    connect(ActSolve, &QAction::triggered, BtnSolve, &QPushButton::click);
+
+    connect(BtnSolve, &QPushButton::clicked, this, &MainWindow::BtnSolveClick);
+    connect(EditRowCount, &SpinEdit::Changed, this, &MainWindow::EditRowCountChange);
+    connect(GrpNumDisplay, &RadioGroup::Clicked, this, &MainWindow::GrpNumDisplayClick);
+    connect(GrpPrecision, &ClickGroupBox::Clicked, this, &MainWindow::GrpNumDisplayClick);
+    connect(GrpDigits, &ClickGroupBox::Clicked, this, &MainWindow::GrpNumDisplayClick);
+    connect(EditPrecision, &SpinEdit::Changed, this, &MainWindow::EditPrecisionChange);
+    connect(EditDigits, &SpinEdit::Changed, this, &MainWindow::EditDigitsChange);
+    connect(GrpDecSep, &RadioGroup::Clicked, this, &MainWindow::GrpDecSepClick);
+    StatusBar->OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& area) {
+        StatusBarDrawPanel(canvas, panel, area);
+    };
+
+    connect(HSplitter, &PaneSplitter::Moved, this, &MainWindow::HSplitterMoved);
+    connect(InpSplitter, &PaneSplitter::Moved, this, &MainWindow::InpSplitterMoved);
+    connect(OutSplitter, &PaneSplitter::Moved, this, &MainWindow::OutSplitterMoved);
+    connect(FIdleTimer, &QTimer::timeout, this, &MainWindow::AppIdle);
+}
+
+void MainWindow::FormShow() {
+    LoadSettings();
+    FStarted = true;
+    RefreshView();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!FShown) {
+        FShown = true;
+        Run([this] { FormShow(); });
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (SaveSettings()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    UpdateMinimumSize();
+    LimitPanels();
+}
+
+void MainWindow::UpdateMinimumSize() {
+    // The limit is the outer size; the frame is what the window manager adds.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize inner(600 - frame.width(), DesignHeight - frame.height());
+    if (minimumSize() != inner) {
+        setMinimumSize(inner);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !FSession->ShowHint()) {
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::MarkSizesStale() {
+    FSizesStale = true;
+    if (!FIdleTimer->isActive()) {
+        FIdleTimer->start();
+    }
+}
+
+void MainWindow::AppIdle() {
+    if (FSizesStale) {
+        FitGrids();
+        FSizesStale = false;
+    }
+}
+
+} // namespace kovrin

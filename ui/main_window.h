@@ -1,0 +1,233 @@
+#pragma once
+// The main window: a view of one Session. It shows the session's system in
+// four grids (views of SessionGridModel), its options in the button panel,
+// menus and tool bar, and hands every command and control change to the
+// session; it follows the session's Changed signal to show what changed.
+//
+// Each command is one QAction shared by its menu item, its tool-bar button and
+// its shortcut key; Retranslate writes every caption, hint, title and filter
+// of the language in force. Start-up runs when the window is first shown:
+// the settings file is read into the session and the window. Every close
+// writes the settings file; a failed write lets the user keep the window open.
+// Grid refills only mark the sizes stale; one sizing pass (FitGrids) follows
+// at the next idle moment.
+//
+// Destruction cuts every connection to the window before its children go, so
+// no handler runs on a window being destroyed (a spin box losing the focus
+// then still clamps its value, but tells no one).
+
+#include "core/equation_state.h"
+#include "files/settings.h"
+#include "session/session.h"
+#include "ui/about_box.h"
+#include "ui/messages.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QMenu;
+class QPainter;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace kovrin {
+
+class ClickGroupBox;
+class GridFontDialog;
+class PaneSplitter;
+class RadioGroup;
+class SpinEdit;
+class StatusPanels;
+class StringGrid;
+class TextWidths;
+
+struct WindowSetup {
+    // The settings file read at the first showing and written at every close.
+    QString SettingsFile;
+    // The user's regional number separators, until the settings choose others.
+    Separators Regional;
+    LinkOpener OpenLink = DesktopLinkOpener();
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The outer size at first start, frame included.
+    static constexpr int DesignWidth = 807;
+    static constexpr int DesignHeight = 388;
+
+    explicit MainWindow(WindowSetup setup, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Session& Model() { return *FSession; }
+    const Session& Model() const { return *FSession; }
+    const EquationState& State() const { return FSession->State(); }
+    const QString& FileName() const { return FSession->FileName(); }
+    bool ShowHint() const { return FSession->ShowHint(); }
+    QColor GridColor() const;
+    QFont GridQFont() const;
+    QString FormatValue(Extended value) const { return FSession->FormatValue(value); }
+    // True from the end of start-up on.
+    bool Started() const { return FStarted; }
+    bool SizesStale() const { return FSizesStale; }
+    // The values the settings file receives at a close.
+    Settings CurrentSettings() const;
+
+    // The dialogs are built when first used: building them costs more than
+    // the rest of the window. One built late still comes up in the current
+    // language.
+    GridFontDialog& FontDialog();
+    QFileDialog& FileOpenDialog();
+    QFileDialog& FileSaveDialog();
+    AboutBox& About();
+
+    // Shows every value anew, then the sizing pass follows when idle.
+    void RefreshView();
+    void FitGrids();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction (main_window.cpp)
+    QAction* AddAction(const char* name, const char* caption);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    QWidget* CreateDataPanel();
+    QWidget* CreateButtonPanel();
+    void CreateStatusBar();
+    QFileDialog* NewFileDialog(const char* name);
+    void ConnectHandlers();
+    void FormShow();
+    void UpdateMinimumSize();
+    void MarkSizesStale();
+    void AppIdle();
+
+    // Texts (main_window_texts.cpp)
+    void Retranslate();
+    void RetranslateFileDialogs();
+    QString Text(TextId id) const { return FSession->Text(id); }
+
+    // Following the session (main_window_view.cpp)
+    void SessionChanged(Session::Changes what);
+    void ShowDisplayOptions();
+    void ShowSwitches();
+    void ShowOrder();
+    void ShowStatus();
+    void ApplyGridFont();
+    void StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area);
+    void LimitPanels();
+    // The widths in the grids' font, measured anew when the font changed.
+    const TextWidths& GridWidths();
+    void HSplitterMoved();
+    void InpSplitterMoved();
+    void OutSplitterMoved();
+
+    // Commands (main_window_commands.cpp, main_window_files.cpp)
+    // Runs a command; an error that ends it is reported, and the program goes on.
+    template <class Body> void Run(Body&& body) { Guarded(this, Text(TextId::Title), body); }
+    void BtnSolveClick();
+    void MnuFileNewClick();
+    void MnuFileOpenClick();
+    void MnuFileSaveClick();
+    void MnuFileSaveAsClick();
+    void SaveData();
+    void MnuOptToolBarClick();
+    void MnuOptHintsClick();
+    void MnuOptFontClick();
+    void DlgFontApply(const QFont& font, const QColor& color);
+    void MnuHelpAboutClick();
+    void EditRowCountChange();
+    void GrpNumDisplayClick();
+    void EditPrecisionChange();
+    void EditDigitsChange();
+    void GrpDecSepClick();
+    void ShowText(TextId id);
+
+    // Settings (main_window_settings.cpp)
+    void LoadSettings();
+    bool SaveSettings();
+
+    std::unique_ptr<Session> FSession;
+    WindowSetup FSetup;
+
+    // Commands
+    QAction* MnuFileNew = nullptr;
+    QAction* MnuFileOpen = nullptr;
+    QAction* MnuFileSave = nullptr;
+    QAction* MnuFileSaveAs = nullptr;
+    QAction* MnuFileExit = nullptr;
+    QAction* MnuOptToolBar = nullptr;
+    QAction* MnuOptHints = nullptr;
+    QAction* MnuOptFont = nullptr;
+    QAction* MnuOptLngUS = nullptr;
+    QAction* MnuOptLngNL = nullptr;
+    QAction* MnuHelpAbout = nullptr;
+    QAction* ActSolve = nullptr;
+
+    // Menus
+    QMenu* MnuFile = nullptr;
+    QMenu* MnuOptions = nullptr;
+    QMenu* MnuOptLanguage = nullptr;
+    QMenu* MnuHelp = nullptr;
+
+    QToolBar* ToolBar = nullptr;
+
+    // Data area
+    QFrame* PnlData = nullptr;
+    QFrame* PnlInput = nullptr;
+    QGroupBox* GrpInpMatrix = nullptr;
+    StringGrid* GridInpMatrix = nullptr;
+    PaneSplitter* InpSplitter = nullptr;
+    QGroupBox* GrpInpVector = nullptr;
+    StringGrid* GridInpVector = nullptr;
+    PaneSplitter* HSplitter = nullptr;
+    QFrame* PnlResult = nullptr;
+    QGroupBox* GrpInverse = nullptr;
+    StringGrid* GridInverse = nullptr;
+    PaneSplitter* OutSplitter = nullptr;
+    QGroupBox* GrpSolution = nullptr;
+    StringGrid* GridSolution = nullptr;
+
+    // Button panel
+    QFrame* PnlButton = nullptr;
+    QPushButton* BtnSolve = nullptr;
+    QGroupBox* GrpRowCount = nullptr;
+    SpinEdit* EditRowCount = nullptr;
+    RadioGroup* GrpNumDisplay = nullptr;
+    ClickGroupBox* GrpPrecision = nullptr;
+    SpinEdit* EditPrecision = nullptr;
+    ClickGroupBox* GrpDigits = nullptr;
+    SpinEdit* EditDigits = nullptr;
+    RadioGroup* GrpDecSep = nullptr;
+
+    StatusPanels* StatusBar = nullptr;
+
+    // Built when first used
+    GridFontDialog* DlgFont = nullptr;
+    QFileDialog* DlgFileOpen = nullptr;
+    QFileDialog* DlgFileSave = nullptr;
+    AboutBox* DlgAbout = nullptr;
+
+    QTimer* FIdleTimer = nullptr;
+    std::unique_ptr<TextWidths> FGridWidths;
+    bool FShown = false;
+    bool FStarted = false;
+    bool FSizesStale = false;
+};
+
+} // namespace kovrin

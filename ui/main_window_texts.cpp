@@ -1,0 +1,83 @@
+// Every text of the main window in the session's language: one writer for
+// all captions, hints, titles and filters.
+//
+// Deliberately fixed, in no language: the grid headers (see
+// SessionGridModel), the file dialogs' "(*.dat)" and "(*.*)" patterns, the
+// error box of a failed settings write (its "Error" title and the system's
+// text) and the refusals of the save dialog, which speak as the platform's
+// own dialog does.
+
+#include "ui/main_window.h"
+
+#include "ui/adapters/click_group_box.h"
+#include "ui/adapters/radio_group.h"
+#include "ui/adapters/status_panels.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+
+namespace kovrin {
+
+void MainWindow::Retranslate() {
+    setWindowTitle(Text(TextId::Title));
+    MnuFile->setTitle(Text(TextId::MenuFile));
+    MnuOptions->setTitle(Text(TextId::MenuOptions));
+    MnuOptLanguage->setTitle(Text(TextId::MenuLanguage));
+    MnuHelp->setTitle(Text(TextId::MenuHelp));
+    const std::pair<QAction*, TextId> captions[] = {
+        {MnuFileNew, TextId::MenuFileNew},   {MnuFileOpen, TextId::MenuFileOpen},
+        {MnuFileSave, TextId::MenuFileSave}, {MnuFileSaveAs, TextId::MenuFileSaveAs},
+        {MnuFileExit, TextId::MenuFileExit}, {MnuOptToolBar, TextId::MenuToolBar},
+        {MnuOptHints, TextId::MenuHints},    {MnuOptFont, TextId::MenuFont},
+        {MnuOptLngUS, TextId::MenuEnglish},  {MnuOptLngNL, TextId::MenuDutch},
+        {MnuHelpAbout, TextId::MenuAbout},
+    };
+    for (const auto& [action, caption] : captions) {
+        action->setText(Text(caption));
+    }
+    // The hints of the tool-bar buttons, which show their command's tool tip.
+    const std::pair<QAction*, TextId> hints[] = {
+        {MnuFileNew, TextId::HintNew},     {MnuFileOpen, TextId::HintOpen},
+        {MnuFileSave, TextId::HintSave},   {MnuFileExit, TextId::HintExit},
+        {MnuOptHints, TextId::HintHints},  {MnuOptFont, TextId::HintFont},
+        {MnuHelpAbout, TextId::HintAbout}, {MnuOptLngUS, TextId::HintEnglish},
+        {MnuOptLngNL, TextId::HintDutch},
+    };
+    for (const auto& [action, hint] : hints) {
+        action->setToolTip(Text(hint));
+    }
+    RetranslateFileDialogs();
+    GrpInpMatrix->setTitle(Text(TextId::Coefficients));
+    GrpInpVector->setTitle(Text(TextId::Constants));
+    GrpInverse->setTitle(Text(TextId::InverseMatrix));
+    GrpSolution->setTitle(Text(TextId::Solution));
+    StatusBar->SetText(0, Text(TextId::DeterminantLabel));
+    StatusBar->SetText(2, Text(TextId::FileLabel));
+    BtnSolve->setText(Text(TextId::Solve));
+    GrpRowCount->setTitle(Text(TextId::RowCount));
+    GrpNumDisplay->setTitle(Text(TextId::NumberDisplay));
+    GrpNumDisplay->SetItems({Text(TextId::Automatic), Text(TextId::Exponent), Text(TextId::FixedPoint)});
+    GrpPrecision->setTitle(Text(TextId::Precision));
+    GrpDigits->setTitle(
+        Text(FSession->DisplayMode() == DisplayFixedPoint ? TextId::DecimalDigits : TextId::ExponentDigits));
+    GrpDecSep->setTitle(Text(TextId::DecimalPoint));
+    GrpDecSep->SetItems({Text(TextId::Dot), Text(TextId::Comma)});
+}
+
+void MainWindow::RetranslateFileDialogs() {
+    const QStringList filters{Text(TextId::DataFiles) + QStringLiteral(" (*.dat)"),
+                              Text(TextId::AllFiles) + QStringLiteral(" (*.*)")};
+    if (DlgFileOpen) {
+        DlgFileOpen->setWindowTitle(Text(TextId::OpenTitle));
+        DlgFileOpen->setNameFilters(filters);
+    }
+    if (DlgFileSave) {
+        DlgFileSave->setWindowTitle(Text(TextId::SaveAsTitle));
+        DlgFileSave->setNameFilters(filters);
+    }
+}
+
+} // namespace kovrin

@@ -1,0 +1,251 @@
+// The main window following its session: the controls, grids and status
+// bar show what the session holds; the layout limits and the sizing pass.
+
+#include "ui/main_window.h"
+
+#include "ui/adapters/click_group_box.h"
+#include "ui/adapters/pane_splitter.h"
+#include "ui/adapters/radio_group.h"
+#include "ui/adapters/session_grid_model.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/adapters/status_panels.h"
+#include "ui/adapters/string_grid.h"
+#include "ui/grid_font_qt.h"
+#include "ui/text_widths.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace kovrin {
+
+namespace {
+
+int Max(int a, int b) {
+    return b < a ? a : b;
+}
+
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+    return metrics.horizontalAdvance(text);
+}
+
+// Writes a value into a number box unless the box already shows it, also
+// as a typed value beyond its range that the box will bring into it itself.
+void ShowValue(SpinEdit& box, int value) {
+    const auto clamped = [&box](int v) {
+        return std::clamp(v, box.MinValue(), std::max(box.MinValue(), box.MaxValue()));
+    };
+    if (clamped(box.Value()) != clamped(value)) {
+        const QSignalBlocker quiet(&box);
+        box.SetValue(value);
+    }
+}
+
+} // namespace
+
+QColor MainWindow::GridColor() const {
+    return ToQColor(FSession->Color());
+}
+
+QFont MainWindow::GridQFont() const {
+    return ToQFont(FSession->Font());
+}
+
+void MainWindow::SessionChanged(Session::Changes what) {
+    if (what & Session::LanguageSwitched) {
+        Retranslate();
+    }
+    if (what & (Session::Display | Session::LanguageSwitched)) {
+        ShowDisplayOptions();
+    }
+    if (what & (Session::ToolBar | Session::Hints | Session::LanguageSwitched)) {
+        ShowSwitches();
+    }
+    if (what & Session::FontSet) {
+        ApplyGridFont();
+    }
+    if (what & (Session::Order | Session::Input)) {
+        ShowOrder();
+    }
+    if (what & (Session::Input | Session::Order | Session::Results | Session::Display | Session::FontSet)) {
+        RefreshView();
+    }
+    if (what & (Session::FileNameSet | Session::Results | Session::Display)) {
+        ShowStatus();
+    }
+}
+
+void MainWindow::ShowDisplayOptions() {
+    const QSignalBlocker quietModes(GrpNumDisplay);
+    GrpNumDisplay->SetItemIndex(FSession->DisplayMode());
+    ShowValue(*EditPrecision, FSession->Precision());
+    const bool fixedPoint = FSession->DisplayMode() == DisplayFixedPoint;
+    GrpDigits->setTitle(Text(fixedPoint ? TextId::DecimalDigits : TextId::ExponentDigits));
+    EditDigits->SetRange(FSession->MinDigits(), FSession->MaxDigits());
+    ShowValue(*EditDigits, FSession->Digits());
+    const char decimal = FSession->NumberSeparators().Decimal;
+    const QSignalBlocker quietSeparators(GrpDecSep);
+    GrpDecSep->SetItemIndex(decimal == ',' ? 1 : 0);
+    for (SpinEdit* box : {EditRowCount, EditPrecision, EditDigits}) {
+        box->SetDecimalSeparator(decimal);
+    }
+}
+
+void MainWindow::ShowSwitches() {
+    const bool toolBar = FSession->ToolBarShown();
+    ToolBar->setHidden(!toolBar);
+    MnuOptToolBar->setChecked(toolBar);
+    MnuOptHints->setEnabled(toolBar);
+    MnuOptHints->setChecked(toolBar && FSession->ShowHint());
+    MnuOptLngUS->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::English));
+    MnuOptLngNL->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::Dutch));
+}
+
+void MainWindow::ShowOrder() {
+    ShowValue(*EditRowCount, FSession->State().FRowCount);
+}
+
+void MainWindow::ShowStatus() {
+    const EquationState& state = FSession->State();
+    StatusBar->SetText(1, state.FSolved ? FSession->FormatValue(state.FDeterminant) : QString());
+    StatusBar->SetText(3, FSession->FileName());
+    MnuFileSave->setEnabled(!FSession->FileName().isEmpty());
+}
+
+void MainWindow::RefreshView() {
+    for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
+        grid->Model().Refill();
+    }
+    ShowStatus();
+    MarkSizesStale();
+}
+
+void MainWindow::ApplyGridFont() {
+    const QFont font = GridQFont();
+    const QColor color = GridColor();
+    for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
+        grid->setFont(font);
+        grid->SetTextColor(color);
+    }
+}
+
+void MainWindow::StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area) {
+    const StatusPanels::Panel& shown = StatusBar->Panels(panel);
+    const int width = TextWidth(canvas.fontMetrics(), shown.Text);
+    if (shown.Width < width + 10) {
+        StatusBar->SetWidth(panel, width + 10);
+    }
+    const int left = shown.RightAligned ? area.right() + 1 - width : area.left();
+    canvas.drawText(QRect(left, area.top(), width, area.height()), Qt::AlignLeft | Qt::AlignTop, shown.Text);
+}
+
+void MainWindow::LimitPanels() {
+    if (!FStarted) {
+        return;
+    }
+    // The fixed sizes are the ones last set; the layout applies them later.
+    if (PnlInput->minimumHeight() < 144) {
+        PnlInput->setFixedHeight(144);
+    }
+    const int height = PnlData->height() - HSplitter->height() - 144;
+    if (height < PnlInput->minimumHeight()) {
+        PnlInput->setFixedHeight(height);
+    }
+    if (GrpInpVector->minimumWidth() < 120) {
+        GrpInpVector->setFixedWidth(120);
+    }
+    const int width = PnlInput->width() - InpSplitter->width() - 144;
+    if (width < GrpInpVector->minimumWidth()) {
+        GrpInpVector->setFixedWidth(width);
+    }
+    GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
+}
+
+void MainWindow::HSplitterMoved() {
+    LimitPanels();
+}
+
+void MainWindow::InpSplitterMoved() {
+    GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
+}
+
+void MainWindow::OutSplitterMoved() {
+    GrpInpVector->setFixedWidth(GrpSolution->minimumWidth());
+}
+
+const TextWidths& MainWindow::GridWidths() {
+    if (!FGridWidths || FGridWidths->Font() != GridInpMatrix->font()) {
+        FGridWidths = std::make_unique<TextWidths>(GridInpMatrix->font());
+    }
+    return *FGridWidths;
+}
+
+void MainWindow::FitGrids() {
+    if (!FStarted) {
+        return;
+    }
+    const int n = FSession->State().FRowCount;
+    // The four grids share one font.
+    const TextWidths& widths = GridWidths();
+    const auto width = [&widths](const StringGrid* grid, int col, int row) {
+        return widths.Width(grid->Cells(col, row)) + 10;
+    };
+
+    int f = 20;
+    for (int r = 0; r <= n; ++r) {
+        f = Max(f, width(GridInpMatrix, 0, r));
+        f = Max(f, width(GridInverse, 0, r));
+    }
+    GridInpMatrix->SetColWidth(0, f);
+    GridInverse->SetColWidth(0, f);
+
+    int w = 20;
+    for (const StringGrid* grid : {GridInpMatrix, GridInverse}) {
+        for (int c = 1; c <= n; ++c) {
+            for (int r = 0; r <= n; ++r) {
+                w = Max(w, width(grid, c, r));
+            }
+        }
+    }
+    const int h = Max(19, widths.Height() + 4);
+    for (StringGrid* grid : {GridInpMatrix, GridInverse}) {
+        for (int c = 1; c <= n; ++c) {
+            grid->SetColWidth(c, w);
+        }
+        for (int r = 0; r <= n; ++r) {
+            grid->SetRowHeight(r, h);
+        }
+    }
+
+    int g = 20;
+    int v = 20;
+    for (int r = 0; r <= n; ++r) {
+        g = Max(g, width(GridInpVector, 0, r));
+        g = Max(g, width(GridSolution, 0, r));
+        v = Max(v, width(GridInpVector, 1, r));
+        v = Max(v, width(GridSolution, 1, r));
+    }
+    for (StringGrid* grid : {GridInpVector, GridSolution}) {
+        grid->SetColWidth(0, g);
+        grid->SetColWidth(1, v);
+        for (int r = 0; r <= n; ++r) {
+            grid->SetRowHeight(r, h);
+        }
+    }
+
+    const QFontMetrics status(StatusBar->font());
+    int s = 19;
+    for (int p = 0; p < StatusBar->Count(); ++p) {
+        const QString& text = StatusBar->Panels(p).Text;
+        StatusBar->SetWidth(p, Max(50, TextWidth(status, text) + 10));
+        s = Max(s, status.height() + 6);
+    }
+    StatusBar->setFixedHeight(s);
+}
+
+} // namespace kovrin

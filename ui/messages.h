@@ -1,0 +1,28 @@
+#pragma once
+// The two ways the program reports to the user, both modal over parent:
+// ShowMessage is the plain box (the application title, an OK button);
+// ShowException is the report of an error that ended a command: error icon,
+// the application title, the error's text with a full stop. Guarded runs a
+// command and turns any std::exception escaping it into that report, so the
+// program goes on.
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace kovrin {
+
+void ShowMessage(QWidget* parent, const QString& title, const QString& text);
+void ShowException(QWidget* parent, const QString& title, const std::exception& error);
+
+template <class Body> void Guarded(QWidget* parent, const QString& title, Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        ShowException(parent, title, error);
+    }
+}
+
+} // namespace kovrin
