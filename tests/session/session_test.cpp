@@ -282,7 +282,7 @@ TEST(SessionFiles, RefusedFilesLeaveEverythingAsItWas) {
 TEST(SessionFiles, AnUnsolvableFileIsTakenAndSaysSo) {
     test::TestFolder folder;
     const auto file = folder / "singular.dat";
-    { std::ofstream(file) << "2 0 1 1 0 1 1"; }
+    { std::ofstream(file) << "2 1 2 2 4 1 1"; }
     Session session({'.', ','});
     session.StartUp(Settings{});
     EXPECT_EQ(session.Open(Name(file)), Session::OpenResult::NotSolved);
