@@ -57,13 +57,15 @@ void Session::FollowSeparatorItem(Changes& what) {
 }
 
 bool Session::Eliminated(Changes what) {
-    // Whatever the elimination leaves, the window shows the state as it is.
-    struct Announce {
-        Session& session;
-        Changes what;
-        ~Announce() { emit session.Changed(what); }
-    } announce{*this, what | Input | Results};
-    Eliminate(FState);
+    what |= Input | Results;
+    try {
+        Eliminate(FState);
+    } catch (...) {
+        // Whatever a failed elimination leaves, the window shows the state as it is.
+        emit Changed(what);
+        throw;
+    }
+    emit Changed(what);
     return FState.FSolved;
 }
 

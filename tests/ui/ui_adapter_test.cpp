@@ -6,6 +6,7 @@
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/status_panels.h"
 #include "ui/adapters/string_grid.h"
+#include "ui/pictures.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -32,6 +33,8 @@ private slots:
     void gridKeepsTextsBeyondItsCount();
     void gridEditorCallsSetTextOnlyForTheUsersChanges();
     void statusPanelsGrowWhileDrawn();
+    void picturesComeAtTheirSizes_data();
+    void picturesComeAtTheirSizes();
 };
 
 void UiAdapterTest::spinEditValue_data() {
@@ -226,6 +229,32 @@ void UiAdapterTest::statusPanelsGrowWhileDrawn() {
     QTRY_VERIFY(bar.Panels(0).Width > 50);
     QCOMPARE(bar.PanelRect(1).left(), bar.Panels(0).Width);
     QCOMPARE(bar.PanelRect(1).right(), bar.width() - 1);
+}
+
+void UiAdapterTest::picturesComeAtTheirSizes_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QSize>("size");
+    for (const char* name : {"bulb", "disk", "door", "folder", "letter", "page", "question", "solve"}) {
+        QTest::newRow(name) << QByteArray(name) << QSize(16, 16);
+    }
+    QTest::newRow("flag_nl") << QByteArray("flag_nl") << QSize(28, 17);
+    QTest::newRow("flag_uk") << QByteArray("flag_uk") << QSize(28, 17);
+}
+
+// Every picture the window shows is built in, at its size and at twice it,
+// and drawn: not a blank image.
+void UiAdapterTest::picturesComeAtTheirSizes() {
+    QFETCH(QByteArray, name);
+    QFETCH(QSize, size);
+    const QIcon icon = Picture(name.constData());
+    QVERIFY(icon.availableSizes().contains(size));
+    const QImage shown = icon.pixmap(size).toImage();
+    QCOMPARE(shown.size(), size);
+    QVERIFY(shown.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0 ||
+            shown.pixelColor(size.width() / 3, size.height() / 3).alpha() > 0);
+    QCOMPARE(icon.pixmap(size, 2.0).size(), size * 2);
+    QCOMPARE(ProgramIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
 }
 
 QTEST_MAIN(UiAdapterTest)

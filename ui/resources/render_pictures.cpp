@@ -1,11 +1,15 @@
-// A build tool: renders the program's SVG pictures into PNG files at the
-// sizes the window shows them, so that the program reads plain images at
-// start and needs no SVG support while it runs.
+// A build tool: renders the program's SVG pictures into raw images at the
+// sizes the window shows them, so that the program takes its pictures as
+// they are, with no image reader, image plugin or SVG support at start.
 //   usage: render_pictures OUTPUT_FOLDER PICTURE.svg=NAME:WIDTHxHEIGHT ...
-// Each argument writes OUTPUT_FOLDER/NAME.png at the given size. Exits
-// non-zero when a picture cannot be read or written.
+// Each argument writes OUTPUT_FOLDER/NAME.argb at the given size: the width
+// and the height as 32-bit numbers, then the rows of premultiplied ARGB
+// pixels, each pixel one 32-bit number, all in the byte order of the machine
+// (the program is built with the tool and reads them there). Exits non-zero
+// when a picture cannot be read or written.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -43,7 +47,12 @@ int main(int argc, char* argv[]) {
             QPainter painter(&image);
             picture.render(&painter);
         }
-        if (!image.save(output.filePath(name + QStringLiteral(".png")))) {
+        QFile file(output.filePath(name + QStringLiteral(".argb")));
+        const quint32 header[] = {static_cast<quint32>(width), static_cast<quint32>(height)};
+        const auto pixels = static_cast<qint64>(image.sizeInBytes());
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(header), sizeof header) != sizeof header ||
+            file.write(reinterpret_cast<const char*>(image.constBits()), pixels) != pixels) {
             std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(name));
             return 1;
         }
