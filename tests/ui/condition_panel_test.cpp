@@ -68,6 +68,8 @@ private:
     void Solve() { QTest::mouseClick(Find<QPushButton>("BtnSolve"), Qt::LeftButton); }
     // The tool tip the value panel shows when asked, empty for none.
     QString AskHint();
+    // Whether the value panel as painted holds a pixel of the warning colour.
+    bool DrawnInWarningColour() const;
 
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<MainWindow> FWindow;
@@ -115,6 +117,19 @@ QString ConditionPanelTest::AskHint() {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+bool ConditionPanelTest::DrawnInWarningColour() const {
+    const QImage drawn = Bar()->grab(Bar()->PanelRect(MainWindow::PanelCondition)).toImage();
+    const QRgb warning = StatusPanels::WarningColor().rgb();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) == warning) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ConditionPanelTest::shownAfterSolve_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("coefficients");
@@ -160,8 +175,10 @@ void ConditionPanelTest::shownAfterSolve() {
     QCOMPARE(AskHint(), hint);
     QCOMPARE(Bar()->Panels(MainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
 
-    // The panel is fitted to its text at the next idle moment.
+    // The panel is fitted to its text at the next idle moment; painted then,
+    // no panel widens any more and moves the value.
     QTRY_VERIFY(!FWindow->SizesStale());
+    QCOMPARE(DrawnInWarningColour(), !hint.isEmpty());
     const int width = QFontMetrics(Bar()->font()).horizontalAdvance(text) + 10;
     QCOMPARE(Value().Width, std::max(50, width));
 }
