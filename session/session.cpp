@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include "core/condition_number.h"
 #include "core/elimination.h"
 #include "files/equation_file.h"
 
@@ -65,6 +66,7 @@ bool Session::Eliminated(Changes what) {
         emit Changed(what);
         throw;
     }
+    FCondition = ConditionNumber(FState);
     emit Changed(what);
     return FState.FSolved;
 }
@@ -234,6 +236,18 @@ Settings Session::CurrentSettings(const Settings& placement, int dotsPerInch) co
     current.Digits = FDigits;
     current.DecSep = FSeparators.Decimal;
     return current;
+}
+
+ConditionReport Session::Condition() const {
+    if (!FState.FSolved) {
+        return {};
+    }
+    return ReportCondition(FCondition, FPrecision, FSeparators);
+}
+
+QString Session::ConditionHint() const {
+    const ConditionReport report = Condition();
+    return report.Warning ? Text(TextId::ConditionHint).arg(report.TrustedDigits) : QString();
 }
 
 } // namespace kovrin

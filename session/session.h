@@ -25,6 +25,7 @@
 #include "core/equation_state.h"
 #include "core/number_text.h"
 #include "files/settings.h"
+#include "session/condition_report.h"
 #include "session/grid_font.h"
 #include "texts/texts.h"
 
@@ -132,6 +133,14 @@ public:
     // InpHeight) are the window's and stay as in placement.
     Settings CurrentSettings(const Settings& placement, int dotsPerInch) const;
 
+    // How far the results of the last elimination can be trusted, in the
+    // display options in force; empty while there are no results. The value
+    // belongs to the system as it was solved: editing an element afterwards
+    // does not change it.
+    ConditionReport Condition() const;
+    // The hint of the warning in the language in force; empty without one.
+    QString ConditionHint() const;
+
 signals:
     void Changed(kovrin::Session::Changes what);
 
@@ -158,6 +167,8 @@ private:
     // The item of the separator group, 1 for the comma: the thousands
     // separator switches only when this item changes.
     int FSeparatorItem = 0;
+    // Taken when the elimination ends; the coefficients may be edited later.
+    Extended FCondition = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Session::Changes)

@@ -58,6 +58,9 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Komma",                               // 51
     "data bestanden",                      // 52
     "alle bestanden",                      // 53
+    "Conditiegetal:",
+    // %1: the number of significant digits
+    "Slecht geconditioneerd: slechts ongeveer %1 significante cijfers zijn betrouwbaar",
 });
 
 } // namespace kovrin

@@ -58,6 +58,9 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Comma",                           // 51
     "data files",                      // 52
     "all files",                       // 53
+    "Condition number:",
+    // %1: the number of significant digits
+    "Ill-conditioned: only about %1 significant digits can be trusted",
 });
 
 } // namespace kovrin

@@ -81,6 +81,8 @@ enum class TextId : int {
     Comma = 51,
     DataFiles = 52,
     AllFiles = 53,
+    ConditionLabel,
+    ConditionHint,
     Count
 };
 

@@ -280,12 +280,15 @@ QWidget* MainWindow::CreateButtonPanel() {
 }
 
 void MainWindow::CreateStatusBar() {
-    StatusBar = new StatusPanels(4);
+    StatusBar = new StatusPanels(PanelCount);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFont(DesignFont("MS Sans Serif", 13));
     StatusBar->setFixedHeight(19);
-    StatusBar->SetAlignment(0, true, false);
-    StatusBar->SetAlignment(2, true, false);
+    for (const int label : {PanelDeterminantLabel, PanelConditionLabel, PanelFileLabel}) {
+        StatusBar->SetAlignment(label, true, false);
+    }
+    // The hints switch governs the warning's hint as it does every other.
+    StatusBar->installEventFilter(this);
 }
 
 GridFontDialog& MainWindow::FontDialog() {

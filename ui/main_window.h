@@ -66,6 +66,18 @@ public:
     static constexpr int DesignWidth = 807;
     static constexpr int DesignHeight = 388;
 
+    // The status bar's panels, left to right: each value follows its label,
+    // and the file name, last, reaches to the right end of the bar.
+    enum StatusPanel : int {
+        PanelDeterminantLabel,
+        PanelDeterminant,
+        PanelConditionLabel,
+        PanelCondition,
+        PanelFileLabel,
+        PanelFileName,
+        PanelCount
+    };
+
     explicit MainWindow(WindowSetup setup, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -128,6 +140,7 @@ private:
     void ShowSwitches();
     void ShowOrder();
     void ShowStatus();
+    void ShowCondition();
     void ApplyGridFont();
     void StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area);
     void LimitPanels();

@@ -54,8 +54,10 @@ void MainWindow::Retranslate() {
     GrpInpVector->setTitle(Text(TextId::Constants));
     GrpInverse->setTitle(Text(TextId::InverseMatrix));
     GrpSolution->setTitle(Text(TextId::Solution));
-    StatusBar->SetText(0, Text(TextId::DeterminantLabel));
-    StatusBar->SetText(2, Text(TextId::FileLabel));
+    StatusBar->SetText(PanelDeterminantLabel, Text(TextId::DeterminantLabel));
+    StatusBar->SetText(PanelConditionLabel, Text(TextId::ConditionLabel));
+    ShowCondition();
+    StatusBar->SetText(PanelFileLabel, Text(TextId::FileLabel));
     BtnSolve->setText(Text(TextId::Solve));
     GrpRowCount->setTitle(Text(TextId::RowCount));
     GrpNumDisplay->setTitle(Text(TextId::NumberDisplay));

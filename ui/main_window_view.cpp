@@ -113,8 +113,15 @@ void MainWindow::ShowOrder() {
 void MainWindow::ShowStatus() {
     const EquationState& state = FSession->State();
     StatusBar->SetText(1, state.FSolved ? FSession->FormatValue(state.FDeterminant) : QString());
-    StatusBar->SetText(3, FSession->FileName());
+    ShowCondition();
+    StatusBar->SetText(PanelFileName, FSession->FileName());
     MnuFileSave->setEnabled(!FSession->FileName().isEmpty());
+}
+
+void MainWindow::ShowCondition() {
+    const ConditionReport condition = FSession->Condition();
+    StatusBar->SetText(PanelCondition, condition.Text);
+    StatusBar->SetWarning(PanelCondition, condition.Warning, FSession->ConditionHint());
 }
 
 void MainWindow::RefreshView() {

@@ -68,7 +68,9 @@ private:
     void EnterExample();
     void OpenExample();
     void VerifyExampleState();
-    QString FileNamePanel() const { return Find<StatusPanels>("StatusBar")->Panels(3).Text; }
+    QString FileNamePanel() const {
+        return Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelFileName).Text;
+    }
     // The menu item and the button are one command: both follow the file name at once.
     void VerifySaveEnabled(bool enabled) const {
         QCOMPARE(Find<QToolButton>("BtnFileSave")->isEnabled(), enabled);

@@ -422,7 +422,8 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     QCOMPARE(Find<RadioGroup>("GrpDecSep")->Item(1)->text(), QStringLiteral("Komma"));
     QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->Item(2)->text(), QStringLiteral("Vaste komma"));
     QCOMPARE(Find<QGroupBox>("GrpInpVector")->title(), QStringLiteral("Konstanten"));
-    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(2).Text, QStringLiteral("Bestand:"));
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelFileLabel).Text,
+             QStringLiteral("Bestand:"));
     QCOMPARE(ShownTexts(Grid("GridSolution"), 2, false), (QStringList{" 0,8", " 1,4"}));
     auto* open = Find<QFileDialog>("DlgFileOpen");
     QCOMPARE(open->windowTitle(), QStringLiteral("Openen"));
@@ -619,7 +620,12 @@ void MainWindowTest::sizingPassFitsSharedColumnsAndPanels() {
     const auto* status = Find<StatusPanels>("StatusBar");
     const QFontMetrics statusMetrics(status->font());
     QCOMPARE(status->Panels(0).Width, std::max(50, statusMetrics.horizontalAdvance("Determinant:") + 10));
-    QCOMPARE(status->Panels(3).Width, 50);
+    for (const int panel : {MainWindow::PanelConditionLabel, MainWindow::PanelCondition}) {
+        const QString& text = status->Panels(panel).Text;
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(status->Panels(panel).Width, std::max(50, statusMetrics.horizontalAdvance(text) + 10));
+    }
+    QCOMPARE(status->Panels(MainWindow::PanelFileName).Width, 50);
     QCOMPARE(status->height(), std::max(19, statusMetrics.height() + 6));
 }
 

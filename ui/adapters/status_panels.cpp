@@ -1,6 +1,8 @@
 #include "ui/adapters/status_panels.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 namespace kovrin {
@@ -30,6 +32,20 @@ void StatusPanels::SetAlignment(int panel, bool rightAligned, bool lowered) {
     update();
 }
 
+void StatusPanels::SetWarning(int panel, bool warning, const QString& hint) {
+    Panel& changed = At(panel);
+    if (changed.Warning != warning || changed.Hint != hint) {
+        changed.Warning = warning;
+        changed.Hint = hint;
+        update();
+    }
+}
+
+QColor StatusPanels::WarningColor() {
+    // A dark red: it stands out on the button face and stays readable.
+    return {0xC0, 0x10, 0x10};
+}
+
 QRect StatusPanels::PanelRect(int panel) const {
     int left = 0;
     for (int i = 0; i < panel; ++i) {
@@ -52,7 +68,7 @@ void StatusPanels::paintEvent(QPaintEvent*) {
         canvas.save();
         canvas.setClipRect(inner);
         canvas.setFont(font());
-        canvas.setPen(palette().color(QPalette::WindowText));
+        canvas.setPen(Panels(i).Warning ? WarningColor() : palette().color(QPalette::WindowText));
         canvas.setBackground(palette().button());
         canvas.setBackgroundMode(Qt::OpaqueMode);
         if (OnDrawPanel) {
@@ -66,6 +82,23 @@ void StatusPanels::paintEvent(QPaintEvent*) {
             break;
         }
     }
+}
+
+bool StatusPanels::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    for (int i = 0; i < Count(); ++i) {
+        if (PanelRect(i).contains(at) && !Panels(i).Hint.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Panels(i).Hint, this,
+                               PanelRect(i));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 } // namespace kovrin

@@ -3,7 +3,8 @@
 // Hand-made: QStatusBar lays out its widgets itself and has no panel that
 // widens while it is drawn.
 //
-// Each panel has a text, a width, an alignment and a bevel; the last panel
+// Each panel has a text, a width, an alignment, a bevel, and optionally a
+// warning (its text in the warning colour) and a hint (its tool tip); the last panel
 // reaches to the right end of the bar whatever its width. The bar paints the
 // background and the bevels and hands each panel's inner rectangle to OnDrawPanel,
 // which draws the text and may widen the panel; a width changed while drawing
@@ -24,6 +25,8 @@ public:
         int Width = 50;
         bool RightAligned = false;
         bool Lowered = true;
+        bool Warning = false;
+        QString Hint;
     };
     using DrawPanelHandler = std::function<void(QPainter& canvas, int panel, const QRect& area)>;
 
@@ -34,6 +37,9 @@ public:
     void SetText(int panel, const QString& text);
     void SetWidth(int panel, int width);
     void SetAlignment(int panel, bool rightAligned, bool lowered);
+    // A warning draws the panel's text in WarningColor; an empty hint shows no tool tip.
+    void SetWarning(int panel, bool warning, const QString& hint);
+    static QColor WarningColor();
 
     // Where the panel stands on the bar now, bevel included.
     QRect PanelRect(int panel) const;
@@ -42,6 +48,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Panel& At(int panel) { return FPanels.at(static_cast<std::size_t>(panel)); }
