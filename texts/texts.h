@@ -81,6 +81,13 @@ enum class TextId : int {
     Comma = 51,
     DataFiles = 52,
     AllFiles = 53,
+    MenuPaste,
+    MenuCopy,
+    MenuCopyAll,
+    MenuCopyFullPrecision,
+    PasteNotANumber,
+    HintNotANumber,
+    HintStaleResults,
     Count
 };
 

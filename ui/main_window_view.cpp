@@ -78,6 +78,7 @@ void MainWindow::SessionChanged(Session::Changes what) {
     if (what & (Session::FileNameSet | Session::Results | Session::Display)) {
         ShowStatus();
     }
+    ShowStaleMarks();
 }
 
 void MainWindow::ShowDisplayOptions() {

@@ -167,7 +167,12 @@ void MainWindowTest::startUpShowsAnEmptyThreeByThreeSystem() {
     QCOMPARE(Grid("GridSolution")->Cells(0, 25), QStringLiteral("X25="));
     QCOMPARE(Grid("GridInverse")->Cells(3, 0), QStringLiteral("3"));
     QCOMPARE(ShownTexts(Grid("GridInverse"), 3, true), QStringList(9, QString()));
-    QVERIFY(!Grid("GridInverse")->isEnabled());
+    // The result grids show only: scrollable and selectable, but no editor.
+    QVERIFY(!Grid("GridInverse")->Editor());
+    QVERIFY(!Grid("GridInverse")
+                 ->model()
+                 ->flags(Grid("GridInverse")->model()->index(0, 0))
+                 .testFlag(Qt::ItemIsEditable));
     QCOMPARE(Find<SpinEdit>("EditDigits")->Value(), 2);
     QCOMPARE(Find<QGroupBox>("GrpDigits")->title(), QStringLiteral("Exponent Digits"));
     QVERIFY(!Find<QToolButton>("BtnFileSave")->isEnabled());

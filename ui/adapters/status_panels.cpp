@@ -1,6 +1,8 @@
 #include "ui/adapters/status_panels.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 namespace kovrin {
@@ -30,6 +32,41 @@ void StatusPanels::SetAlignment(int panel, bool rightAligned, bool lowered) {
     update();
 }
 
+void StatusPanels::SetStale(int panel, bool stale) {
+    if (At(panel).Stale != stale) {
+        At(panel).Stale = stale;
+        update();
+    }
+}
+
+void StatusPanels::SetHint(int panel, const QString& hint) {
+    At(panel).Hint = hint;
+}
+
+int StatusPanels::PanelAt(const QPoint& point) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (PanelRect(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool StatusPanels::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int panel = PanelAt(help->pos());
+    if (panel < 0 || Panels(panel).Hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), Panels(panel).Hint, this, PanelRect(panel));
+    return true;
+}
+
 QRect StatusPanels::PanelRect(int panel) const {
     int left = 0;
     for (int i = 0; i < panel; ++i) {
@@ -52,7 +89,8 @@ void StatusPanels::paintEvent(QPaintEvent*) {
         canvas.save();
         canvas.setClipRect(inner);
         canvas.setFont(font());
-        canvas.setPen(palette().color(QPalette::WindowText));
+        canvas.setPen(Panels(i).Stale ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                                      : palette().color(QPalette::WindowText));
         canvas.setBackground(palette().button());
         canvas.setBackgroundMode(Qt::OpaqueMode);
         if (OnDrawPanel) {

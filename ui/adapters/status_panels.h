@@ -8,6 +8,10 @@
 // background and the bevels and hands each panel's inner rectangle to OnDrawPanel,
 // which draws the text and may widen the panel; a width changed while drawing
 // is laid out and painted again at once.
+//
+// A panel marked stale is handed over with the disabled text colour as the
+// pen, so its value reads as no longer current; a panel's hint shows as its
+// tool tip (none for an empty hint).
 
 #include <QWidget>
 
@@ -24,6 +28,8 @@ public:
         int Width = 50;
         bool RightAligned = false;
         bool Lowered = true;
+        bool Stale = false;
+        QString Hint;
     };
     using DrawPanelHandler = std::function<void(QPainter& canvas, int panel, const QRect& area)>;
 
@@ -34,14 +40,19 @@ public:
     void SetText(int panel, const QString& text);
     void SetWidth(int panel, int width);
     void SetAlignment(int panel, bool rightAligned, bool lowered);
+    void SetStale(int panel, bool stale);
+    void SetHint(int panel, const QString& hint);
 
     // Where the panel stands on the bar now, bevel included.
     QRect PanelRect(int panel) const;
+    // The panel at a point of the bar, -1 for none.
+    int PanelAt(const QPoint& point) const;
 
     DrawPanelHandler OnDrawPanel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Panel& At(int panel) { return FPanels.at(static_cast<std::size_t>(panel)); }
