@@ -493,6 +493,7 @@ void MainWindowTest::enterPressesSolve_data() {
     QTest::newRow("ReturnInACoefficientCell") << int(Qt::Key_Return) << QByteArray("GridInpMatrix");
     QTest::newRow("KeypadEnterInAConstantCell") << int(Qt::Key_Enter) << QByteArray("GridInpVector");
     QTest::newRow("ReturnInThePrecisionBox") << int(Qt::Key_Return) << QByteArray("EditPrecision");
+    QTest::newRow("ReturnInTheInverseGrid") << int(Qt::Key_Return) << QByteArray("GridInverse");
 }
 
 // Solve is the window's default button, so Enter solves wherever the user types.
@@ -503,7 +504,7 @@ void MainWindowTest::enterPressesSolve() {
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
     QWidget* target = Find<QWidget>(focus.constData());
-    if (auto* grid = qobject_cast<StringGrid*>(target)) {
+    if (auto* grid = qobject_cast<StringGrid*>(target); grid && grid->Editor()) {
         target = grid->Editor();
     }
     target->setFocus();
