@@ -281,6 +281,8 @@ void StringGrid::Paste() {
         width = std::max(width, texts.size());
     }
     SelectTo(Col() + static_cast<int>(width) - 1, Row() + static_cast<int>(block.size()) - 1);
+    // The editor stays in view, where the block begins.
+    scrollTo(currentIndex());
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
