@@ -12,6 +12,7 @@
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +45,7 @@ private slots:
     void resultsScrollToTheFarCorner();
     void refusedTextIsMarkedWithTheValueHeld();
     void staleResultsAreMarkedUntilTheNextSolve();
+    void cellHintsFollowTheHintsSwitch();
 
 private:
     template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
@@ -519,6 +522,24 @@ void GridTest::staleResultsAreMarkedUntilTheNextSolve() {
     Solve();
     QCOMPARE(marks(), QStringLiteral("fresh"));
     QVERIFY(bar->Panels(1).Hint.isEmpty());
+}
+
+void GridTest::cellHintsFollowTheHintsSwitch() {
+    SolveExample();
+    Type("GridInpMatrix", 1, 1, QStringLiteral("9"));
+    StringGrid* inverse = Grid("GridInverse");
+    const QPoint point = inverse->visualRect(inverse->model()->index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, point, inverse->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(inverse->viewport(), &help);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("These results belong to the previous input; Solve brings them up to date"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    Find<QAction>("MnuOptHints")->trigger();
+    QVERIFY(!FWindow->ShowHint());
+    QApplication::sendEvent(inverse->viewport(), &help);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(GridTest)

@@ -107,6 +107,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Typing into a grid without an editor moves nothing.
+    void keyboardSearch(const QString&) override {}
     // Every change of the current cell selects it alone: the grid extends
     // the selection itself, whatever keys are held.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -164,7 +164,7 @@ bool StringGrid::EditorKey(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Copy) && !EditorWhollySelected() && FEditor->hasSelectedText()) {
         return false; // the user picked part of the text: that is what goes
     }
-    if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+    if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && Col() >= 1 && Row() >= 1) {
         FModel->GiveBack(Col(), Row(), FArrival);
         LoadEditor();
         return true;
