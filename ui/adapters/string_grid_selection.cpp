@@ -52,6 +52,7 @@ void StringGrid::SelectAllCells() {
     const QModelIndex first = FModel->index(0, 0);
     const QModelIndex last = FModel->index(RowCount() - 2, ColCount() - 2);
     selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+    FEnd = QPoint(ColCount() - 1, RowCount() - 1);
 }
 
 void StringGrid::MoveCurrent(int colStep, int rowStep) {
