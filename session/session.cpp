@@ -5,6 +5,8 @@
 #include "files/equation_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace kovrin {
 
@@ -15,6 +17,11 @@ constexpr int MaxPrecision = 18;
 
 std::filesystem::path NativePath(const QString& name) {
     return std::filesystem::path(name.toStdString());
+}
+
+// Equal and of the same sign: -0 gives other results than +0 may.
+bool SameValue(Extended a, Extended b) {
+    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 } // namespace
@@ -59,6 +66,11 @@ void Session::FollowSeparatorItem(Changes& what) {
 
 bool Session::Eliminated(Changes what) {
     what |= Input | Results;
+    for (int i = 1; i <= FState.FRowCount; ++i) {
+        for (int j = 1; j <= FState.FRowCount + 1; ++j) {
+            FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = FState.A(i, j);
+        }
+    }
     try {
         Eliminate(FState);
     } catch (...) {
@@ -132,6 +144,65 @@ bool Session::SetEntry(int row, int col, const QString& text) {
     FState.A(row, col) = *number;
     emit Changed(Entry);
     return true;
+}
+
+Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
+    if (block.isEmpty()) {
+        return {};
+    }
+    std::vector<std::vector<Extended>> values;
+    for (int r = 0; r < block.size(); ++r) {
+        const QStringList& texts = block.at(r);
+        values.emplace_back();
+        for (int c = 0; c < texts.size(); ++c) {
+            const auto number = ParseEntry(texts.at(c).toStdString(), FSeparators.Decimal);
+            if (!number) {
+                return {false, r + 1, c + 1, texts.at(c)};
+            }
+            values.back().push_back(*number);
+        }
+    }
+    Changes what = Input;
+    const int rows = static_cast<int>(block.size());
+    const auto width = block.front().size();
+    const bool square = (width == rows || width == rows + 1) &&
+                        std::all_of(block.cbegin(), block.cend(),
+                                    [width](const QStringList& texts) { return texts.size() == width; });
+    if (row == 1 && col == 1 && rows >= MinOrder && rows <= MaxOrder && square && rows != FState.FRowCount) {
+        FState.FSolved = false;
+        FState.FRowCount = rows;
+        what |= Order | Results;
+    }
+    const int n = FState.FRowCount;
+    for (int r = 0; r < rows && row + r <= n; ++r) {
+        const auto& line = values[static_cast<std::size_t>(r)];
+        for (std::size_t c = 0; c < line.size() && col + static_cast<int>(c) <= n + 1; ++c) {
+            FState.A(row + r, col + static_cast<int>(c)) = line[c];
+        }
+    }
+    emit Changed(what);
+    return {};
+}
+
+void Session::RestoreEntry(int row, int col, Extended value) {
+    FState.A(row, col) = value;
+    emit Changed(Entry);
+}
+
+bool Session::ResultsStale() const {
+    if (!FState.FSolved) {
+        return false;
+    }
+    for (int i = 1; i <= FState.FRowCount; ++i) {
+        for (int j = 1; j <= FState.FRowCount + 1; ++j) {
+            const Extended solved =
+                FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+            if (!SameValue(solved, FState.A(i, j))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Session::TakeDisplayMode(int mode) {

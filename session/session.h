@@ -25,6 +25,7 @@
 #include "core/equation_state.h"
 #include "core/number_text.h"
 #include "files/settings.h"
+#include "session/clipboard_text.h"
 #include "session/condition_report.h"
 #include "session/grid_font.h"
 #include "texts/texts.h"
@@ -32,6 +33,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
@@ -126,6 +128,27 @@ public:
     void SetToolBarShown(bool shown);
     void SetGridFont(const GridFont& font, int32_t color);
 
+    // Pasting a block of texts at element (row, col), col N+1 being the
+    // constant: every text is read by the entry rule first, and the first that
+    // is no number (rows first, counted from 1 in the block) is named in the
+    // outcome while nothing at all is stored. A block of N' rows by N' or N'+1
+    // values (N' in MinOrder..MaxOrder) pasted at (1, 1) first makes N' the
+    // order, which drops the results as SetOrder does. Values falling beyond
+    // row N or column N+1 are left out. Announces Input.
+    struct PasteOutcome {
+        bool Pasted = true;
+        int Row = 0;
+        int Col = 0;
+        QString Text;
+    };
+    PasteOutcome Paste(int row, int col, const TextBlock& block);
+    // Puts a value back exactly as it was, as an editor's Escape does.
+    void RestoreEntry(int row, int col, Extended value);
+    // True while results are shown and the coefficients or constants differ
+    // from those they were computed from; a value changed and changed back
+    // leaves them fresh.
+    bool ResultsStale() const;
+
     // Start-up: takes the stored settings (bringing each into its range as
     // the number boxes would), clears the system and resets the digits.
     void StartUp(const Settings& stored);
@@ -164,6 +187,9 @@ private:
     int32_t FColor = NavyColor;
     bool FToolBar = true;
     bool FHints = true;
+    // The coefficients and constants the results were computed from, by
+    // [row - 1][col - 1] for rows and columns 1..N of the order then.
+    std::array<std::array<Extended, MatrixColumns>, MaxOrder> FSolvedInput{};
     // The item of the separator group, 1 for the comma: the thousands
     // separator switches only when this item changes.
     int FSeparatorItem = 0;

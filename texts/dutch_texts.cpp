@@ -61,6 +61,13 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Conditiegetal:",
     // %1: the number of significant digits
     "Slecht geconditioneerd: slechts ongeveer %1 significante cijfers zijn betrouwbaar",
+    "Plakken",
+    "Kopi\u00ebren",
+    "Alles kopi\u00ebren",
+    "Kopi\u00ebren met volledige nauwkeurigheid",
+    "Er is niets geplakt: de waarde in rij %1, kolom %2 van de geplakte tekst is geen getal: \"%3\"",
+    "Geen getal; de cel bevat nog %1",
+    "Deze resultaten horen bij de vorige invoer; Los op werkt ze bij",
 });
 
 } // namespace kovrin

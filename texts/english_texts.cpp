@@ -61,6 +61,13 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Condition number:",
     // %1: the number of significant digits
     "Ill-conditioned: only about %1 significant digits can be trusted",
+    "Paste",
+    "Copy",
+    "Copy all",
+    "Copy with full precision",
+    "Nothing was pasted: the value in row %1, column %2 of the pasted text is not a number: \"%3\"",
+    "Not a number; the cell still holds %1",
+    "These results belong to the previous input; Solve brings them up to date",
 });
 
 } // namespace kovrin

@@ -83,6 +83,13 @@ enum class TextId : int {
     AllFiles = 53,
     ConditionLabel,
     ConditionHint,
+    MenuPaste,
+    MenuCopy,
+    MenuCopyAll,
+    MenuCopyFullPrecision,
+    PasteNotANumber,
+    HintNotANumber,
+    HintStaleResults,
     Count
 };
 

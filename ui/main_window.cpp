@@ -50,8 +50,6 @@ QGroupBox* GridGroup(const char* name, StringGrid* grid, QWidget* parent) {
 StringGrid* NewGrid(const char* name, SessionGridModel* model) {
     auto* grid = new StringGrid(model);
     grid->setObjectName(QString::fromLatin1(name));
-    // The result grids show results only: no focus, no selection, no scrolling.
-    grid->setEnabled(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsEditable));
     return grid;
 }
 
@@ -100,8 +98,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     FIdleTimer->setSingleShot(true);
     FIdleTimer->setInterval(0);
     ConnectHandlers();
-    GridInverse->clearSelection();
-    GridSolution->clearSelection();
+    SetUpGrids();
     Retranslate();
     ApplyGridFont();
     // The inner size for now: the frame is not known before the window is

@@ -175,6 +175,13 @@ private:
     void LoadSettings();
     bool SaveSettings();
 
+    // Grids: the Tab order, pastes refused, the determinant's menu, the
+    // marks of results that belong to an earlier input (main_window_grids.cpp)
+    void SetUpGrids();
+    void ShowStaleMarks();
+    void PasteRefused(int row, int col, const QString& text);
+    void StatusBarMenu(const QPoint& point);
+
     std::unique_ptr<Session> FSession;
     WindowSetup FSetup;
 

@@ -78,6 +78,7 @@ void MainWindow::SessionChanged(Session::Changes what) {
     if (what & (Session::FileNameSet | Session::Results | Session::Display)) {
         ShowStatus();
     }
+    ShowStaleMarks();
 }
 
 void MainWindow::ShowDisplayOptions() {
@@ -112,7 +113,7 @@ void MainWindow::ShowOrder() {
 
 void MainWindow::ShowStatus() {
     const EquationState& state = FSession->State();
-    StatusBar->SetText(1, state.FSolved ? FSession->FormatValue(state.FDeterminant) : QString());
+    StatusBar->SetText(PanelDeterminant, state.FSolved ? FSession->FormatValue(state.FDeterminant) : QString());
     ShowCondition();
     StatusBar->SetText(PanelFileName, FSession->FileName());
     MnuFileSave->setEnabled(!FSession->FileName().isEmpty());
@@ -120,8 +121,13 @@ void MainWindow::ShowStatus() {
 
 void MainWindow::ShowCondition() {
     const ConditionReport condition = FSession->Condition();
+    // The condition number belongs to the results: stale with them, and then
+    // its hint says so rather than how many digits it vouches for.
+    const bool stale = FSession->ResultsStale();
     StatusBar->SetText(PanelCondition, condition.Text);
-    StatusBar->SetWarning(PanelCondition, condition.Warning, FSession->ConditionHint());
+    StatusBar->SetWarning(PanelCondition, condition.Warning,
+                          stale ? Text(TextId::HintStaleResults) : FSession->ConditionHint());
+    StatusBar->SetStale(PanelCondition, stale);
 }
 
 void MainWindow::RefreshView() {

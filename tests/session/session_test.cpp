@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace kovrin {
 namespace {
@@ -300,6 +302,154 @@ TEST(SessionSolve, OverflowThrowsAndStillAnnouncesTheUnsolvedState) {
     EXPECT_THROW(session.Solve(), std::exception);
     EXPECT_FALSE(session.State().FSolved);
     EXPECT_TRUE(changes.All.testFlag(Session::Results));
+}
+
+// Order 3 with every element numbered 10 i + j but a diagonal of 100.
+void Number(Session& session) {
+    session.StartUp(Settings{});
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            // A diagonal of 100 keeps the system regular.
+            session.SetEntry(i, j, QString::number(i == j ? 100 : 10 * i + j));
+        }
+    }
+}
+
+struct PasteCase {
+    const char* name;
+    int row;
+    int col;
+    TextBlock block;
+    bool pasted;
+    int badRow;
+    int badCol;
+    const char* badText;
+    int order;
+    // Elements (row, col, value) to check afterwards.
+    std::vector<std::tuple<int, int, Extended>> values;
+};
+
+const PasteCase kPastes[] = {
+    {"BlockAtTheFirstCellSetsTheOrder",
+     1,
+     1,
+     {{"1", "2"}, {"3", "4"}},
+     true,
+     0,
+     0,
+     "",
+     2,
+     {{1, 1, 1}, {1, 2, 2}, {2, 1, 3}, {2, 2, 4}, {1, 3, 13}}},
+    {"BlockWithConstantsSetsTheOrder",
+     1,
+     1,
+     {{"1", "2", "5"}, {"3", "4", "6"}},
+     true,
+     0,
+     0,
+     "",
+     2,
+     {{1, 3, 5}, {2, 3, 6}}},
+    {"NarrowBlockKeepsTheOrder",
+     1,
+     1,
+     {{"1"}, {"2"}},
+     true,
+     0,
+     0,
+     "",
+     3,
+     {{1, 1, 1}, {2, 1, 2}, {3, 1, 31}}},
+    {"RaggedBlockKeepsTheOrder",
+     1,
+     1,
+     {{"1", "2"}, {"3"}},
+     true,
+     0,
+     0,
+     "",
+     3,
+     {{1, 2, 2}, {2, 1, 3}, {2, 2, 100}}},
+    {"BlockElsewhereKeepsTheOrder",
+     2,
+     2,
+     {{"1", "2"}, {"3", "4"}},
+     true,
+     0,
+     0,
+     "",
+     3,
+     {{2, 2, 1}, {2, 3, 2}, {3, 2, 3}, {3, 3, 4}}},
+    {"ValuesBeyondTheSystemLeftOut",
+     3,
+     3,
+     {{"1", "2", "9"}, {"3", "4"}},
+     true,
+     0,
+     0,
+     "",
+     3,
+     {{3, 3, 1}, {3, 4, 2}}},
+    {"FirstBadValueNamedRowsFirst", 1, 1, {{"1", "x"}, {"y", "4"}}, false, 1, 2, "x", 3, {{1, 1, 100}}},
+    {"TooLargeRefused", 2, 1, {{"1E5000"}}, false, 1, 1, "1E5000", 3, {{2, 1, 21}}},
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SessionPaste : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(SessionPaste, StoresAllOrNothing) {
+    const PasteCase& c = GetParam();
+    Session session({'.', ','});
+    Number(session);
+    ASSERT_TRUE(session.Solve());
+    Recorder changes(session);
+    const Session::PasteOutcome outcome = session.Paste(c.row, c.col, c.block);
+    EXPECT_EQ(outcome.Pasted, c.pasted);
+    EXPECT_EQ(outcome.Row, c.badRow);
+    EXPECT_EQ(outcome.Col, c.badCol);
+    EXPECT_EQ(outcome.Text, QString::fromLatin1(c.badText));
+    EXPECT_EQ(session.State().FRowCount, c.order);
+    for (const auto& [row, col, value] : c.values) {
+        EXPECT_EQ(session.State().A(row, col), value) << row << "," << col;
+    }
+    EXPECT_EQ(changes.Count, c.pasted ? 1 : 0);
+    // A new order drops the results; other pastes leave them, stale.
+    EXPECT_EQ(session.State().FSolved, c.order == 3);
+    EXPECT_EQ(session.ResultsStale(), c.pasted && c.order == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, SessionPaste, testing::ValuesIn(kPastes),
+                         [](const testing::TestParamInfo<PasteCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(SessionStale, ResultsStaleWhileTheInputDiffersFromTheSolvedOne) {
+    Session session({'.', ','});
+    Number(session);
+    EXPECT_FALSE(session.ResultsStale()); // nothing solved, nothing stale
+    ASSERT_TRUE(session.Solve());
+    EXPECT_FALSE(session.ResultsStale());
+    ASSERT_TRUE(session.SetEntry(2, 4, QStringLiteral("7")));
+    EXPECT_TRUE(session.ResultsStale());
+    session.RestoreEntry(2, 4, 24);
+    EXPECT_FALSE(session.ResultsStale());
+    // Negative zero is another input than zero.
+    ASSERT_TRUE(session.SetEntry(1, 2, QStringLiteral("0")));
+    ASSERT_TRUE(session.Solve());
+    ASSERT_TRUE(session.SetEntry(1, 2, QStringLiteral("-0")));
+    EXPECT_TRUE(session.ResultsStale());
+    // Elements beyond the order do not count.
+    ASSERT_TRUE(session.Solve());
+    ASSERT_TRUE(session.SetEntry(5, 5, QStringLiteral("1")));
+    EXPECT_FALSE(session.ResultsStale());
+    // A display change is no input change; an open or a new system solves afresh.
+    session.SetPrecision(12);
+    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("3")));
+    session.New();
+    EXPECT_FALSE(session.ResultsStale());
 }
 
 } // namespace

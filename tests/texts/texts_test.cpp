@@ -59,7 +59,7 @@ TEST(Catalogue, NamedIdsKeepTheNumbering) {
     EXPECT_EQ(Msg(Language::English, TextId::NoSolution), "No solution");
     EXPECT_EQ(Msg(Language::Dutch, TextId::Constants), "Konstanten");
     EXPECT_EQ(Msg(Language::English, TextId::AllFiles), "all files");
-    EXPECT_EQ(static_cast<int>(TextId::AllFiles), 53);
+    EXPECT_EQ(static_cast<int>(TextId::AllFiles), 53); // the numbered catalogue; later texts follow it
 }
 
 // Every entry of both tables holds a text, and the two languages never mix:

@@ -167,7 +167,12 @@ void MainWindowTest::startUpShowsAnEmptyThreeByThreeSystem() {
     QCOMPARE(Grid("GridSolution")->Cells(0, 25), QStringLiteral("X25="));
     QCOMPARE(Grid("GridInverse")->Cells(3, 0), QStringLiteral("3"));
     QCOMPARE(ShownTexts(Grid("GridInverse"), 3, true), QStringList(9, QString()));
-    QVERIFY(!Grid("GridInverse")->isEnabled());
+    // The result grids show only: scrollable and selectable, but no editor.
+    QVERIFY(!Grid("GridInverse")->Editor());
+    QVERIFY(!Grid("GridInverse")
+                 ->model()
+                 ->flags(Grid("GridInverse")->model()->index(0, 0))
+                 .testFlag(Qt::ItemIsEditable));
     QCOMPARE(Find<SpinEdit>("EditDigits")->Value(), 2);
     QCOMPARE(Find<QGroupBox>("GrpDigits")->title(), QStringLiteral("Exponent Digits"));
     QVERIFY(!Find<QToolButton>("BtnFileSave")->isEnabled());
@@ -489,6 +494,7 @@ void MainWindowTest::enterPressesSolve_data() {
     QTest::newRow("ReturnInACoefficientCell") << int(Qt::Key_Return) << QByteArray("GridInpMatrix");
     QTest::newRow("KeypadEnterInAConstantCell") << int(Qt::Key_Enter) << QByteArray("GridInpVector");
     QTest::newRow("ReturnInThePrecisionBox") << int(Qt::Key_Return) << QByteArray("EditPrecision");
+    QTest::newRow("ReturnInTheInverseGrid") << int(Qt::Key_Return) << QByteArray("GridInverse");
 }
 
 // Solve is the window's default button, so Enter solves wherever the user types.
@@ -499,7 +505,7 @@ void MainWindowTest::enterPressesSolve() {
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
     QWidget* target = Find<QWidget>(focus.constData());
-    if (auto* grid = qobject_cast<StringGrid*>(target)) {
+    if (auto* grid = qobject_cast<StringGrid*>(target); grid && grid->Editor()) {
         target = grid->Editor();
     }
     target->setFocus();

@@ -20,6 +20,14 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         FItems.push_back(item);
     }
     connect(FButtons, &QButtonGroup::idToggled, this, &RadioGroup::ItemToggled);
+    KeepOneTabStop();
+}
+
+void RadioGroup::KeepOneTabStop() {
+    const std::size_t stop = FItemIndex < 0 ? 0 : static_cast<std::size_t>(FItemIndex);
+    for (std::size_t i = 0; i < FItems.size(); ++i) {
+        FItems[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void RadioGroup::SetItemIndex(int index) {
@@ -50,6 +58,7 @@ QRadioButton* RadioGroup::Item(int index) const {
 void RadioGroup::ItemToggled(int index, bool checked) {
     if (checked && index != FItemIndex) {
         FItemIndex = index;
+        KeepOneTabStop();
         emit Clicked();
     } else if (!checked && index == FItemIndex &&
                std::none_of(FItems.cbegin(), FItems.cend(),

@@ -7,6 +7,9 @@
 // picks another item or the program sets ItemIndex; choosing the item that is
 // already selected, or clicking the frame, emits nothing. Replacing the item
 // texts keeps the selection and emits nothing.
+//
+// The group is one stop of the Tab key, at its selected item (the first when
+// none is); the arrow keys move between the items.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -34,6 +37,7 @@ signals:
 
 private:
     void ItemToggled(int index, bool checked);
+    void KeepOneTabStop();
 
     QButtonGroup* FButtons;
     std::vector<QRadioButton*> FItems;

@@ -1,6 +1,9 @@
 #include "ui/adapters/session_grid_model.h"
 
+#include "session/clipboard_text.h"
 #include "session/session.h"
+
+#include <QBrush>
 
 namespace kovrin {
 
@@ -69,7 +72,7 @@ bool SessionGridModel::Source(int col, int row, Extended& value) const {
 }
 
 QString SessionGridModel::Cached(int col, int row) const {
-    Text& text = FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    Text& text = At(col, row);
     if (text.Typed) {
         return text.Shown;
     }
@@ -124,6 +127,7 @@ void SessionGridModel::Refill() {
     for (auto& row : FTexts) {
         for (Text& text : row) {
             text.Typed = false;
+            text.Refused = false;
             text.Current = text.Current && form == FForm;
         }
     }
@@ -156,7 +160,7 @@ QVariant SessionGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     }
-    return {};
+    return Mark(col, row, role);
 }
 
 bool SessionGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -166,11 +170,15 @@ bool SessionGridModel::setData(const QModelIndex& index, const QVariant& value, 
     const int col = index.column() + 1;
     const int row = index.row() + 1;
     const QString text = value.toString();
-    Text& shown = FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    const bool stored = FEditable->SetEntry(row, ElementColumn(col), text);
+    Text& shown = At(col, row);
+    // The typed text takes the place of the formatted one, which a refill
+    // must make anew.
     shown.Shown = text;
+    shown.Current = false;
     shown.Typed = true;
+    shown.Refused = !stored;
     emit dataChanged(index, index, {Qt::DisplayRole});
-    FEditable->SetEntry(row, ElementColumn(col), text);
     return true;
 }
 
@@ -193,6 +201,105 @@ Qt::ItemFlags SessionGridModel::flags(const QModelIndex& index) const {
         result |= Qt::ItemIsEditable;
     }
     return result;
+}
+
+void SessionGridModel::SetMarkColors(const QColor& refused, const QColor& refusedBack, const QColor& stale) {
+    FRefusedColor = refused;
+    FRefusedBack = refusedBack;
+    FStaleColor = stale;
+}
+
+void SessionGridModel::SetStale(bool stale) {
+    if (stale == FStale) {
+        return;
+    }
+    FStale = stale;
+    emit dataChanged(index(0, 0), index(FOrder - 1, FCols - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+}
+
+bool SessionGridModel::Refused(int col, int row) const {
+    if (row < 1 || row > FOrder || col < 1 || col >= ColCount()) {
+        return false;
+    }
+    const Text& text = At(col, row);
+    return text.Typed && text.Refused;
+}
+
+QString SessionGridModel::Hint(int col, int row) const {
+    if (Refused(col, row)) {
+        Extended held = 0;
+        Source(col, row, held);
+        return Wording(TextId::HintNotANumber).arg(FSession.FormatValue(held).trimmed());
+    }
+    if (FStale && !Input() && row >= 1 && row <= FOrder && col >= 1 && col < ColCount() &&
+        !Cached(col, row).isEmpty()) {
+        return Wording(TextId::HintStaleResults);
+    }
+    return {};
+}
+
+QVariant SessionGridModel::Mark(int col, int row, int role) const {
+    switch (role) {
+    case Qt::ForegroundRole:
+        if (Refused(col, row)) {
+            return QBrush(FRefusedColor);
+        }
+        return FStale && !Input() ? QVariant(QBrush(FStaleColor)) : QVariant();
+    case Qt::BackgroundRole:
+        return Refused(col, row) ? QVariant(QBrush(FRefusedBack)) : QVariant();
+    case Qt::ToolTipRole: {
+        const QString hint = Hint(col, row);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
+    default:
+        return {};
+    }
+}
+
+QString SessionGridModel::CopyText(int col, int row, bool fullPrecision) const {
+    if (row < 1 || row > FOrder || col < 1 || col >= ColCount()) {
+        return {};
+    }
+    if (!fullPrecision) {
+        return CopiedText(Cached(col, row));
+    }
+    Extended value = 0;
+    return Source(col, row, value) ? FullPrecisionText(value) : QString();
+}
+
+Session::PasteOutcome SessionGridModel::Paste(int col, int row, const TextBlock& block) {
+    if (!FEditable) {
+        return {};
+    }
+    return FEditable->Paste(row, ElementColumn(col), block);
+}
+
+SessionGridModel::Arrival SessionGridModel::Remember(int col, int row) const {
+    Arrival arrival;
+    if (!Input()) {
+        return arrival;
+    }
+    Cached(col, row); // brings a formatted text up to date with its value
+    const Text& text = At(col, row);
+    arrival.Shown = text.Shown;
+    arrival.Typed = text.Typed;
+    arrival.Refused = text.Refused;
+    arrival.Value = FSession.State().A(row, ElementColumn(col));
+    return arrival;
+}
+
+void SessionGridModel::GiveBack(int col, int row, const Arrival& arrival) {
+    if (!FEditable) {
+        return;
+    }
+    Text& text = At(col, row);
+    text.Shown = arrival.Shown;
+    text.Current = false;
+    text.Typed = arrival.Typed;
+    text.Refused = arrival.Refused;
+    FEditable->RestoreEntry(row, ElementColumn(col), arrival.Value);
+    const QModelIndex cell = index(row - 1, col - 1);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 } // namespace kovrin

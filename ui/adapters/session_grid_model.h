@@ -10,9 +10,15 @@
 // the same, so a refill formats only what changed. An input cell the user types into shows the typed text
 // until the next Refill, as the user left it, whether or not it was a number. EditRole gives an input cell's
 // stored value formatted (the editor's text on arrival); setData with EditRole hands a typed text to the
-// session by the entry rule and then signals dataChanged for DisplayRole only: the stored value as the editor
-// shows it did not change under the user's hands. Refill signals every cell with no roles named, meaning
-// stored values too.
+// session by the entry rule and then signals dataChanged for DisplayRole only (the look of a cell follows
+// its text): the stored value as the editor shows it did not change under the user's hands. Refill signals
+// every cell with no roles named, meaning stored values too.
+//
+// Marks: a typed text that the entry rule refused shows in the warning
+// colours with a hint naming the value the element still holds; while the
+// view calls the results stale, the result cells show in the stale colour
+// with a hint saying so. Copy texts are the shown texts as a spreadsheet
+// takes them, or the values held at full precision.
 //
 // The headers follow fixed rules that need no translation: "* X1 +" over the
 // coefficient columns (the last one of order N without the plus), the row
@@ -23,6 +29,7 @@
 #include "session/session.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -51,6 +58,37 @@ public:
     // Takes the session's order and shows every value anew.
     void Refill();
 
+    QString Wording(TextId id) const { return FSession.Text(id); }
+    char DecimalSeparator() const { return FSession.NumberSeparators().Decimal; }
+    bool Editable() const { return FEditable != nullptr; }
+
+    // The colours of the marks: a refused text, its background, stale results.
+    void SetMarkColors(const QColor& refused, const QColor& refusedBack, const QColor& stale);
+    // Results shown as stale or fresh; only a change is signalled.
+    void SetStale(bool stale);
+    bool Stale() const { return FStale; }
+    // A data cell showing a typed text that is no number.
+    bool Refused(int col, int row) const;
+    // The hint of a data cell; empty for an unmarked one.
+    QString Hint(int col, int row) const;
+    // A data cell as it goes to the clipboard: its shown text, or the value
+    // it holds at full precision (empty for a result not there).
+    QString CopyText(int col, int row, bool fullPrecision) const;
+    // A block of texts pasted with its first value at data cell (col, row)
+    // of an editable grid, by Session::Paste.
+    Session::PasteOutcome Paste(int col, int row, const TextBlock& block);
+
+    // What an input cell showed and held when an editor arrived on it;
+    // GiveBack puts both back, the element exactly.
+    struct Arrival {
+        QString Shown;
+        bool Typed = false;
+        bool Refused = false;
+        Extended Value = 0;
+    };
+    Arrival Remember(int col, int row) const;
+    void GiveBack(int col, int row, const Arrival& arrival);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -66,6 +104,7 @@ private:
     // The session element of a data cell of an input grid.
     int ElementColumn(int col) const;
     QString Cached(int col, int row) const;
+    QVariant Mark(int col, int row, int role) const;
     // The value a data cell shows; false for a result cell of an unsolved system.
     bool Source(int col, int row, Extended& value) const;
 
@@ -81,10 +120,18 @@ private:
         Extended Value = 0;
         bool Current = false;
         bool Typed = false;
+        bool Refused = false;
     };
+    Text& At(int col, int row) const {
+        return FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    }
     mutable std::array<std::array<Text, Cells>, Cells> FTexts;
     NumberForm FForm;
     std::array<QString, Cells> FColumnHeaders;
+    QColor FRefusedColor;
+    QColor FRefusedBack;
+    QColor FStaleColor;
+    bool FStale = false;
 };
 
 } // namespace kovrin

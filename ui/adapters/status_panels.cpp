@@ -41,9 +41,44 @@ void StatusPanels::SetWarning(int panel, bool warning, const QString& hint) {
     }
 }
 
+void StatusPanels::SetStale(int panel, bool stale) {
+    if (At(panel).Stale != stale) {
+        At(panel).Stale = stale;
+        update();
+    }
+}
+
 QColor StatusPanels::WarningColor() {
     // A dark red: it stands out on the button face and stays readable.
     return {0xC0, 0x10, 0x10};
+}
+
+void StatusPanels::SetHint(int panel, const QString& hint) {
+    At(panel).Hint = hint;
+}
+
+int StatusPanels::PanelAt(const QPoint& point) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (PanelRect(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool StatusPanels::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int panel = PanelAt(help->pos());
+    if (panel < 0 || Panels(panel).Hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), Panels(panel).Hint, this, PanelRect(panel));
+    return true;
 }
 
 QRect StatusPanels::PanelRect(int panel) const {
@@ -68,7 +103,10 @@ void StatusPanels::paintEvent(QPaintEvent*) {
         canvas.save();
         canvas.setClipRect(inner);
         canvas.setFont(font());
-        canvas.setPen(Panels(i).Warning ? WarningColor() : palette().color(QPalette::WindowText));
+        const Panel& shown = Panels(i);
+        canvas.setPen(shown.Stale     ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                      : shown.Warning ? WarningColor()
+                                      : palette().color(QPalette::WindowText));
         canvas.setBackground(palette().button());
         canvas.setBackgroundMode(Qt::OpaqueMode);
         if (OnDrawPanel) {
@@ -82,23 +120,6 @@ void StatusPanels::paintEvent(QPaintEvent*) {
             break;
         }
     }
-}
-
-bool StatusPanels::event(QEvent* event) {
-    if (event->type() != QEvent::ToolTip) {
-        return QWidget::event(event);
-    }
-    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-    for (int i = 0; i < Count(); ++i) {
-        if (PanelRect(i).contains(at) && !Panels(i).Hint.isEmpty()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Panels(i).Hint, this,
-                               PanelRect(i));
-            return true;
-        }
-    }
-    QToolTip::hideText();
-    event->ignore();
-    return true;
 }
 
 } // namespace kovrin

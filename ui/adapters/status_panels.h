@@ -9,6 +9,10 @@
 // background and the bevels and hands each panel's inner rectangle to OnDrawPanel,
 // which draws the text and may widen the panel; a width changed while drawing
 // is laid out and painted again at once.
+//
+// A panel marked stale is handed over with the disabled text colour as the
+// pen, so its value reads as no longer current; a panel's hint shows as its
+// tool tip (none for an empty hint).
 
 #include <QWidget>
 
@@ -26,6 +30,7 @@ public:
         bool RightAligned = false;
         bool Lowered = true;
         bool Warning = false;
+        bool Stale = false;
         QString Hint;
     };
     using DrawPanelHandler = std::function<void(QPainter& canvas, int panel, const QRect& area)>;
@@ -40,9 +45,14 @@ public:
     // A warning draws the panel's text in WarningColor; an empty hint shows no tool tip.
     void SetWarning(int panel, bool warning, const QString& hint);
     static QColor WarningColor();
+    // Staleness outranks a warning: a stale panel is drawn in the disabled colour.
+    void SetStale(int panel, bool stale);
+    void SetHint(int panel, const QString& hint);
 
     // Where the panel stands on the bar now, bevel included.
     QRect PanelRect(int panel) const;
+    // The panel at a point of the bar, -1 for none.
+    int PanelAt(const QPoint& point) const;
 
     DrawPanelHandler OnDrawPanel;
 

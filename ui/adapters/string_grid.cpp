@@ -2,6 +2,7 @@
 
 #include "ui/adapters/session_grid_model.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,17 +39,21 @@ StringGrid::StringGrid(SessionGridModel* model, QWidget* parent) : QTableView(pa
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    // By pixels across, so that a text wider than the view can be read to its end.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setFocusPolicy(Qt::StrongFocus);
+    FModel->SetMarkColors(QColor(176, 0, 0), QColor(255, 236, 179),
+                          QApplication::palette().color(QPalette::Disabled, QPalette::Text));
     if (!editable) {
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setFocusPolicy(Qt::NoFocus);
         return;
     }
-    setSelectionMode(QAbstractItemView::SingleSelection);
     FEditor = new QLineEdit(viewport());
     FEditor->setObjectName(QStringLiteral("InplaceEditor"));
     FEditor->setFrame(false);
+    // The grid's own menu stands for the cell under the editor.
+    FEditor->setContextMenuPolicy(Qt::NoContextMenu);
     FEditor->installEventFilter(this);
     setFocusProxy(FEditor);
     connect(FEditor, &QLineEdit::textEdited, this, &StringGrid::EditorEdited);
@@ -120,11 +125,10 @@ void StringGrid::SetRowHeight(int row, int height) {
 
 void StringGrid::SetTextColor(const QColor& color) {
     QPalette colours = palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Text, color);
         colours.setColor(group, QPalette::ButtonText, color);
     }
-    colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Base));
     setPalette(colours);
 }
 
@@ -137,13 +141,20 @@ int StringGrid::Row() const {
 
 void StringGrid::SetCurrentCell(int col, int row) {
     const QModelIndex cell = FModel->index(row - 1, col - 1);
-    if (cell.isValid()) {
-        setCurrentIndex(cell);
+    if (!cell.isValid()) {
+        return;
     }
+    if (cell == currentIndex()) {
+        // Selects it alone, as a move to it would.
+        SelectTo(col, row);
+        return;
+    }
+    setCurrentIndex(cell);
 }
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    FEnd = QPoint(Col(), Row());
     if (FEditor) {
         LoadEditor();
         PlaceEditor();
@@ -164,8 +175,25 @@ void StringGrid::LoadEditor() {
         FEditor->clear();
         return;
     }
+    FArrival = FModel->Remember(col, row);
     FEditor->setText(FModel->data(currentIndex(), Qt::EditRole).toString());
     FEditor->selectAll();
+    MarkEditor(false);
+}
+
+void StringGrid::MarkEditor(bool refused) {
+    if (!refused) {
+        FEditor->setPalette(QPalette());
+        FEditor->setToolTip(QString());
+        return;
+    }
+    QPalette colours = FEditor->palette();
+    colours.setColor(QPalette::Text,
+                     FModel->data(currentIndex(), Qt::ForegroundRole).value<QBrush>().color());
+    colours.setColor(QPalette::Base,
+                     FModel->data(currentIndex(), Qt::BackgroundRole).value<QBrush>().color());
+    FEditor->setPalette(colours);
+    FEditor->setToolTip(FModel->Hint(Col(), Row()));
 }
 
 void StringGrid::PlaceEditor() {
@@ -186,63 +214,7 @@ void StringGrid::EditorEdited(const QString& text) {
         return;
     }
     FModel->setData(currentIndex(), text, Qt::EditRole);
-}
-
-void StringGrid::MoveCurrent(int colStep, int rowStep) {
-    const int col = std::clamp(Col() + colStep, 1, ColCount() - 1);
-    const int row = std::clamp(Row() + rowStep, 1, RowCount() - 1);
-    SetCurrentCell(col, row);
-    scrollTo(currentIndex());
-}
-
-bool StringGrid::EditorKey(int key) {
-    const bool atStart = !FEditor->hasSelectedText() && FEditor->cursorPosition() == 0;
-    const bool atEnd = !FEditor->hasSelectedText() && FEditor->cursorPosition() == FEditor->text().size();
-    switch (key) {
-    case Qt::Key_Up:
-        MoveCurrent(0, -1);
-        return true;
-    case Qt::Key_Down:
-        MoveCurrent(0, 1);
-        return true;
-    case Qt::Key_Tab:
-        if (Col() < ColCount() - 1) {
-            MoveCurrent(1, 0);
-        } else if (Row() < RowCount() - 1) {
-            SetCurrentCell(1, Row() + 1);
-        }
-        return true;
-    case Qt::Key_Backtab:
-        if (Col() > 1) {
-            MoveCurrent(-1, 0);
-        } else if (Row() > 1) {
-            SetCurrentCell(ColCount() - 1, Row() - 1);
-        }
-        return true;
-    case Qt::Key_Left:
-        if (atStart) {
-            MoveCurrent(-1, 0);
-        }
-        return atStart;
-    case Qt::Key_Right:
-        if (atEnd) {
-            MoveCurrent(1, 0);
-        }
-        return atEnd;
-    default:
-        return false;
-    }
-}
-
-bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FEditor && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-            return false;
-        }
-        return EditorKey(key->key());
-    }
-    return QTableView::eventFilter(watched, event);
+    MarkEditor(FModel->Refused(col, row));
 }
 
 } // namespace kovrin

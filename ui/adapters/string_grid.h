@@ -9,18 +9,41 @@
 // setData. Loading the editor by the program hands nothing over, and leaving a
 // cell hands nothing over, so a visit without typing never changes a stored
 // value. A change of the model that names stored values (no roles, or
-// EditRole) on the current cell reloads the editor.
+// EditRole) on the current cell reloads the editor. Escape gives the cell back
+// the text and the value it had when the editor arrived. While the editor
+// holds a text the model refused, it shows the model's warning colours and hint.
+//
+// Selection, as in a spreadsheet: the current cell (with the editor, if any)
+// is one corner of a rectangle of selected data cells; a click makes a cell
+// current, a drag or a Shift click or Shift and an arrow key move the other
+// corner. Arrows move the current cell; in the editor Left and Right move it
+// only from the ends of its text, and Shift with Left or Right extends the
+// selection only while the whole text is selected, else it selects text.
+// Tab and Shift+Tab walk the cells row by row and, past the last or the first,
+// pass the focus on; a grid entered by Tab starts at its first cell, by
+// Shift+Tab at its last. Ctrl+A selects every data cell, also from the editor.
+//
+// Clipboard: Copy puts the selection (or all data cells) on the clipboard as
+// tab-separated rows, as the model gives the texts; Ctrl+C copies cells unless
+// the user selected part of the editor's text, which then goes as text. Paste
+// (Ctrl+V, editable grids only) splits the clipboard text: a single value goes
+// into the editor as if typed; a block goes to the model whole, and a refusal
+// is announced by PasteRefused, the grid showing no message itself. The
+// context menu offers Paste (editable grids), Copy, Copy all and Copy with
+// full precision, in the session's language.
 //
 // A hand-made editor rather than a delegate's: Qt opens a delegate's editor
 // only for an edit trigger and closes it on leaving, but this one never closes.
 
+#include "ui/adapters/session_grid_model.h"
+
+#include <QPoint>
+#include <QRect>
 #include <QTableView>
 
 class QLineEdit;
 
 namespace kovrin {
-
-class SessionGridModel;
 
 class StringGrid : public QTableView {
     Q_OBJECT
@@ -41,20 +64,55 @@ public:
     void SetColWidth(int col, int width);
     void SetRowHeight(int row, int height);
 
-    // Text colour of data and header cells; a disabled grid keeps it.
+    // Text colour of data and header cells.
     void SetTextColor(const QColor& color);
 
     // The current data cell, (column, row) counted with the headers at 0.
     int Col() const;
     int Row() const;
+    // Makes a data cell current and the only one selected.
     void SetCurrentCell(int col, int row);
 
+    // The selected data cells as one rectangle in grid coordinates (left and
+    // top at least 1); the current cell alone when nothing else is selected,
+    // an empty rectangle without a current cell.
+    QRect Selection() const;
+    // Selects from the current cell to (col, row), brought into the data
+    // cells, and scrolls that corner into view; the current cell stays.
+    void SelectTo(int col, int row);
+    void SelectAllCells();
+
+    // all: every data cell, else the selection; fullPrecision: the values
+    // held in the exponent form of 18 digits, else the texts shown.
+    void Copy(bool all, bool fullPrecision) const;
+    // Does nothing on a grid that shows only.
+    void Paste();
+
     QLineEdit* Editor() const { return FEditor; }
+
+signals:
+    // A pasted block stored nothing: the value at (row, col) of the block,
+    // counted from 1, is no number.
+    void PasteRefused(int row, int col, const QString& text);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Typing into a grid without an editor moves nothing.
+    void keyboardSearch(const QString&) override {}
+    // Every change of the current cell selects it alone: the grid extends
+    // the selection itself, whatever keys are held.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void LoadEditor();
@@ -62,11 +120,24 @@ private:
     void KeepCurrentCell();
     void PlaceEditor();
     void EditorEdited(const QString& text);
+    void MarkEditor(bool refused);
     void MoveCurrent(int colStep, int rowStep);
-    bool EditorKey(int key);
+    // Walks one cell on; false past the end, where the focus moves on.
+    bool TabStep(bool next);
+    void EnteredBy(Qt::FocusReason reason);
+    bool GridKey(const QKeyEvent& key);
+    bool EditorKey(const QKeyEvent& key);
+    bool EditorWhollySelected() const;
+    // The data cell under a viewport point, one step beyond the edge when
+    // the point lies outside, so that dragging there scrolls on.
+    QModelIndex CellNear(const QPoint& point) const;
 
     SessionGridModel* FModel;
     QLineEdit* FEditor = nullptr;
+    // The corner of the selection opposite the current cell.
+    QPoint FEnd;
+    bool FDragging = false;
+    SessionGridModel::Arrival FArrival;
 };
 
 } // namespace kovrin

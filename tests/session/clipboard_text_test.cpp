@@ -1,0 +1,70 @@
+// The clipboard's text form of cells: splitting what a spreadsheet or a user
+// puts there, and the texts that go out.
+
+#include "session/clipboard_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kovrin {
+namespace {
+
+struct SplitCase {
+    const char* name;
+    const char* text;
+    char decimal;
+    TextBlock rows;
+};
+
+const SplitCase kSplits[] = {
+    {"Empty", "", '.', {}},
+    {"OneValue", "7.25", '.', {{"7.25"}}},
+    {"FinalLineEndDropped", "7.25\r\n", '.', {{"7.25"}}},
+    {"OnlyOneFinalLineEndDropped", "1\n\n", '.', {{"1"}, {""}}},
+    {"LoneLineEndIsOneEmptyValue", "\n", '.', {{""}}},
+    {"CrLfRows", "1\t2\r\n3\t4\r\n", '.', {{"1", "2"}, {"3", "4"}}},
+    {"LfAndCrRowsMixed", "1\n2\r3", '.', {{"1"}, {"2"}, {"3"}}},
+    {"BlanksAroundValuesDropped", "  1 \t 2.5  ", '.', {{"1", "2.5"}}},
+    {"SemicolonsSeparate", "1;2", '.', {{"1", "2"}}},
+    {"CommasSeparateUnderThePoint", "1,2;3", '.', {{"1", "2", "3"}}},
+    {"CommasAreDecimalsUnderTheComma", "1,5;2,25\t3", ',', {{"1,5", "2,25", "3"}}},
+    {"EmptyValuesKept", "1\t\t3", '.', {{"1", "", "3"}}},
+    {"RaggedRowsKept", "1\t2\n3", '.', {{"1", "2"}, {"3"}}},
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClipboardSplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(ClipboardSplit, GivesRowsOfValues) {
+    EXPECT_EQ(SplitClipboardText(QString::fromLatin1(GetParam().text), GetParam().decimal), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ClipboardSplit, testing::ValuesIn(kSplits),
+                         [](const testing::TestParamInfo<SplitCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(ClipboardJoin, OneCellAloneAndRowsWithLineEnds) {
+    EXPECT_EQ(JoinClipboardText({{"0.6"}}), QStringLiteral("0.6"));
+    EXPECT_EQ(JoinClipboardText({{"0.6", "-0.2"}}), QStringLiteral("0.6\t-0.2\n"));
+    EXPECT_EQ(JoinClipboardText({{"1"}, {"2"}}), QStringLiteral("1\n2\n"));
+    // What goes out comes back as it was.
+    const TextBlock block{{"1", "-2.5"}, {"3E-7", "4"}};
+    EXPECT_EQ(SplitClipboardText(JoinClipboardText(block), '.'), block);
+}
+
+TEST(ClipboardValues, ShownTextsLoseTheSignBlankAndFullPrecisionHas18Digits) {
+    EXPECT_EQ(CopiedText(QStringLiteral(" 1,234.5000")), QStringLiteral("1,234.5000"));
+    EXPECT_EQ(CopiedText(QStringLiteral("-0.2")), QStringLiteral("-0.2"));
+    EXPECT_EQ(FullPrecisionText(1.0L / 3), QStringLiteral("3.33333333333333333E-01"));
+    EXPECT_EQ(FullPrecisionText(-1234.5L), QStringLiteral("-1.23450000000000000E+03"));
+    EXPECT_EQ(FullPrecisionText(0), QStringLiteral("0.00000000000000000E+00"));
+    EXPECT_EQ(FullPrecisionText(1E-300L), QStringLiteral("1.00000000000000000E-300"));
+}
+
+} // namespace
+} // namespace kovrin

@@ -1,0 +1,308 @@
+// The grid's keyboard, mouse and clipboard: moving and extending the
+// selection, Tab through the cells and on, Escape, copy and paste, and the
+// context menu.
+
+#include "ui/adapters/string_grid.h"
+
+#include "session/clipboard_text.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace kovrin {
+
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent*) const {
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+QRect StringGrid::Selection() const {
+    QRect area;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        area |=
+            QRect(QPoint(range.left() + 1, range.top() + 1), QPoint(range.right() + 1, range.bottom() + 1));
+    }
+    if (area.isEmpty() && Col() >= 1 && Row() >= 1) {
+        area = QRect(Col(), Row(), 1, 1);
+    }
+    return area;
+}
+
+void StringGrid::SelectTo(int col, int row) {
+    if (Col() < 1 || Row() < 1) {
+        return;
+    }
+    FEnd = QPoint(std::clamp(col, 1, ColCount() - 1), std::clamp(row, 1, RowCount() - 1));
+    const QModelIndex corner = FModel->index(FEnd.y() - 1, FEnd.x() - 1);
+    selectionModel()->select(QItemSelection(currentIndex(), corner), QItemSelectionModel::ClearAndSelect);
+    scrollTo(corner);
+}
+
+void StringGrid::SelectAllCells() {
+    if (Col() < 1 || Row() < 1) {
+        SetCurrentCell(1, 1);
+    }
+    const QModelIndex first = FModel->index(0, 0);
+    const QModelIndex last = FModel->index(RowCount() - 2, ColCount() - 2);
+    selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+    FEnd = QPoint(ColCount() - 1, RowCount() - 1);
+}
+
+void StringGrid::MoveCurrent(int colStep, int rowStep) {
+    const int col = std::clamp(Col() + colStep, 1, ColCount() - 1);
+    const int row = std::clamp(Row() + rowStep, 1, RowCount() - 1);
+    SetCurrentCell(col, row);
+    scrollTo(currentIndex());
+}
+
+bool StringGrid::TabStep(bool next) {
+    const int lastCol = ColCount() - 1;
+    const int lastRow = RowCount() - 1;
+    if (Col() < 1 || Row() < 1) {
+        return false;
+    }
+    if (next && Col() < lastCol) {
+        MoveCurrent(1, 0);
+    } else if (next && Row() < lastRow) {
+        SetCurrentCell(1, Row() + 1);
+    } else if (!next && Col() > 1) {
+        MoveCurrent(-1, 0);
+    } else if (!next && Row() > 1) {
+        SetCurrentCell(lastCol, Row() - 1);
+    } else {
+        return false;
+    }
+    scrollTo(currentIndex());
+    return true;
+}
+
+bool StringGrid::focusNextPrevChild(bool next) {
+    if (TabStep(next)) {
+        return true;
+    }
+    // Past the last or first cell the focus goes on, not round the grid again.
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void StringGrid::EnteredBy(Qt::FocusReason reason) {
+    if (reason == Qt::TabFocusReason) {
+        SetCurrentCell(1, 1);
+    } else if (reason == Qt::BacktabFocusReason) {
+        SetCurrentCell(ColCount() - 1, RowCount() - 1);
+    } else {
+        return;
+    }
+    scrollTo(currentIndex());
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    EnteredBy(event->reason());
+}
+
+bool StringGrid::GridKey(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::SelectAll)) {
+        SelectAllCells();
+        return true;
+    }
+    if (key.matches(QKeySequence::Copy)) {
+        Copy(false, false);
+        return true;
+    }
+    if (key.matches(QKeySequence::Paste)) {
+        Paste();
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        if (!TabStep(key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier))) {
+            QAbstractScrollArea::focusNextPrevChild(key.key() == Qt::Key_Tab &&
+                                                    !(modifiers & Qt::ShiftModifier));
+        }
+        return true;
+    }
+    const std::pair<int, int> step = key.key() == Qt::Key_Up      ? std::pair{0, -1}
+                                     : key.key() == Qt::Key_Down  ? std::pair{0, 1}
+                                     : key.key() == Qt::Key_Left  ? std::pair{-1, 0}
+                                     : key.key() == Qt::Key_Right ? std::pair{1, 0}
+                                                                  : std::pair{0, 0};
+    if (step == std::pair{0, 0}) {
+        return false;
+    }
+    if (modifiers == Qt::ShiftModifier) {
+        SelectTo(FEnd.x() + step.first, FEnd.y() + step.second);
+        return true;
+    }
+    if (modifiers == Qt::NoModifier) {
+        MoveCurrent(step.first, step.second);
+        return true;
+    }
+    return false;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if (GridKey(*event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool StringGrid::EditorWhollySelected() const {
+    return FEditor->text().isEmpty() || FEditor->selectedText() == FEditor->text();
+}
+
+bool StringGrid::EditorKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool sideways = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right;
+    if (key.matches(QKeySequence::Copy) && !EditorWhollySelected() && FEditor->hasSelectedText()) {
+        return false; // the user picked part of the text: that is what goes
+    }
+    if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && Col() >= 1 && Row() >= 1) {
+        FModel->GiveBack(Col(), Row(), FArrival);
+        LoadEditor();
+        return true;
+    }
+    if (sideways && modifiers == Qt::ShiftModifier && !EditorWhollySelected()) {
+        return false;
+    }
+    if (sideways && modifiers == Qt::NoModifier) {
+        const bool atStart = !FEditor->hasSelectedText() && FEditor->cursorPosition() == 0;
+        const bool atEnd = !FEditor->hasSelectedText() && FEditor->cursorPosition() == FEditor->text().size();
+        if (!(key.key() == Qt::Key_Left ? atStart : atEnd)) {
+            return false;
+        }
+    }
+    return GridKey(key);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FEditor && event->type() == QEvent::KeyPress) {
+        return EditorKey(*static_cast<QKeyEvent*>(event));
+    }
+    if (watched == FEditor && event->type() == QEvent::FocusIn) {
+        EnteredBy(static_cast<QFocusEvent*>(event)->reason());
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+QModelIndex StringGrid::CellNear(const QPoint& point) const {
+    const QRect area = viewport()->rect();
+    const QPoint inside(std::clamp(point.x(), area.left(), area.right()),
+                        std::clamp(point.y(), area.top(), area.bottom()));
+    const QModelIndex cell = indexAt(inside);
+    if (!cell.isValid()) {
+        return cell;
+    }
+    const int col = cell.column() + (point.x() > area.right() ? 1 : point.x() < area.left() ? -1 : 0);
+    const int row = cell.row() + (point.y() > area.bottom() ? 1 : point.y() < area.top() ? -1 : 0);
+    return FModel->index(std::clamp(row, 0, RowCount() - 2), std::clamp(col, 0, ColCount() - 2));
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !cell.isValid()) {
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        SelectTo(cell.column() + 1, cell.row() + 1);
+    } else {
+        SetCurrentCell(cell.column() + 1, cell.row() + 1);
+    }
+    FDragging = true;
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!FDragging || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QModelIndex cell = CellNear(event->position().toPoint());
+    if (cell.isValid()) {
+        SelectTo(cell.column() + 1, cell.row() + 1);
+    }
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    FDragging = false;
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void StringGrid::Copy(bool all, bool fullPrecision) const {
+    const QRect area = all ? QRect(1, 1, ColCount() - 1, RowCount() - 1) : Selection();
+    if (area.isEmpty()) {
+        return;
+    }
+    TextBlock block;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QStringList texts;
+        for (int col = area.left(); col <= area.right(); ++col) {
+            texts << FModel->CopyText(col, row, fullPrecision);
+        }
+        block << texts;
+    }
+    QGuiApplication::clipboard()->setText(JoinClipboardText(block));
+}
+
+void StringGrid::Paste() {
+    if (!FEditor || Col() < 1 || Row() < 1) {
+        return;
+    }
+    const TextBlock block =
+        SplitClipboardText(QGuiApplication::clipboard()->text(), FModel->DecimalSeparator());
+    if (block.isEmpty()) {
+        return;
+    }
+    if (block.size() == 1 && block.front().size() == 1) {
+        if (!block.front().front().isEmpty()) {
+            FEditor->insert(block.front().front());
+            EditorEdited(FEditor->text());
+        }
+        return;
+    }
+    const Session::PasteOutcome outcome = FModel->Paste(Col(), Row(), block);
+    if (!outcome.Pasted) {
+        emit PasteRefused(outcome.Row, outcome.Col, outcome.Text);
+        return;
+    }
+    qsizetype width = 0;
+    for (const QStringList& texts : block) {
+        width = std::max(width, texts.size());
+    }
+    SelectTo(Col() + static_cast<int>(width) - 1, Row() + static_cast<int>(block.size()) - 1);
+    // The editor stays in view, where the block begins.
+    scrollTo(currentIndex());
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex cell = indexAt(event->pos());
+    if (cell.isValid() && !selectionModel()->isSelected(cell)) {
+        SetCurrentCell(cell.column() + 1, cell.row() + 1);
+    }
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("GridMenu"));
+    if (FEditor) {
+        QAction* paste = menu.addAction(FModel->Wording(TextId::MenuPaste), this, &StringGrid::Paste);
+        paste->setShortcut(QKeySequence::Paste);
+        menu.addSeparator();
+    }
+    QAction* copy = menu.addAction(FModel->Wording(TextId::MenuCopy), this, [this] { Copy(false, false); });
+    copy->setShortcut(QKeySequence::Copy);
+    menu.addAction(FModel->Wording(TextId::MenuCopyAll), this, [this] { Copy(true, false); });
+    menu.addAction(FModel->Wording(TextId::MenuCopyFullPrecision), this, [this] { Copy(false, true); });
+    menu.exec(event->globalPos());
+}
+
+} // namespace kovrin
