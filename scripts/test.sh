@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# the unit and window tests, the same tests under AddressSanitizer and
+# the unit and window tests, the window's place and size across restarts
+# under a real window manager, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +21,9 @@ echo "== build and unit tests"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+echo "== window geometry under a window manager"
+bash "$root/tests/desktop/window_geometry.sh" "$root/build/app/kovrin"
 
 echo "== Debian package"
 bash "$root/scripts/package-check.sh" "$root/build"
