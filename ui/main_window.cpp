@@ -14,6 +14,7 @@
 #include "ui/messages.h"
 #include "ui/pictures.h"
 #include "ui/text_widths.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -107,6 +109,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     // The inner size for now: the frame is not known before the window is
     // shown, and LoadSettings makes this the outer size once it is.
     resize(DesignWidth, DesignHeight);
+    FPlacement = new WindowPlacement(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -368,8 +371,15 @@ void MainWindow::ConnectHandlers() {
     connect(FIdleTimer, &QTimer::timeout, this, &MainWindow::AppIdle);
 }
 
+void MainWindow::setVisible(bool visible) {
+    if (visible && !FSettingsRead) {
+        FSettingsRead = true;
+        Run([this] { LoadSettings(); });
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void MainWindow::FormShow() {
-    LoadSettings();
     FStarted = true;
     RefreshView();
 }
@@ -399,7 +409,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::UpdateMinimumSize() {
     // The limit is the outer size; the frame is what the window manager adds.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize inner(600 - frame.width(), DesignHeight - frame.height());
+    // A screen smaller than that limit would leave the window partly off it.
+    QSize outer(600, DesignHeight);
+    if (screen())
+        outer = outer.boundedTo(screen()->availableGeometry().size());
+    const QSize inner = outer - frame;
     if (minimumSize() != inner) {
         setMinimumSize(inner);
     }

@@ -50,6 +50,7 @@ class SpinEdit;
 class StatusPanels;
 class StringGrid;
 class TextWidths;
+class WindowPlacement;
 
 struct WindowSetup {
     // The settings file read at the first showing and written at every close.
@@ -94,6 +95,10 @@ public:
     // Shows every value anew, then the sizing pass follows when idle.
     void RefreshView();
     void FitGrids();
+
+    // The first showing reads the settings file first, so that the stored
+    // place is asked for before the window manager frames the window.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -228,6 +233,10 @@ private:
     bool FShown = false;
     bool FStarted = false;
     bool FSizesStale = false;
+
+    // Geometry as the settings file keeps it
+    WindowPlacement* FPlacement = nullptr;
+    bool FSettingsRead = false;
 };
 
 } // namespace kovrin

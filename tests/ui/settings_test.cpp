@@ -51,6 +51,9 @@ private slots:
     void firstCloseWritesEveryKey();
     void storedOuterSizeHoldsFromTheStart_data();
     void storedOuterSizeHoldsFromTheStart();
+    void storedPlacementIsBroughtOntoTheScreen_data();
+    void storedPlacementIsBroughtOntoTheScreen();
+    void maximisedStateSurvivesARestart();
     void closeKeepsForeignLinesAndWritesWhatIsInForce();
     void settingsSurviveARestart();
     void unwritableFileLetsTheUserDecide_data();
@@ -256,6 +259,51 @@ void SettingsTest::storedOuterSizeHoldsFromTheStart() {
     const QStringList written = Lines(FIni);
     QVERIFY(written.contains(QStringLiteral("Width=%1").arg(outer.width())));
     QVERIFY(written.contains(QStringLiteral("Height=%1").arg(outer.height())));
+}
+
+void SettingsTest::storedPlacementIsBroughtOntoTheScreen_data() {
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<QRect>("outer");
+    // The test screen is 1280 x 1024.
+    QTest::newRow("on the screen: kept") << QByteArray("Left=100\r\nTop=60\r\nWidth=900\r\nHeight=500")
+                                         << QRect(100, 60, 900, 500);
+    QTest::newRow("larger than the screen, partly off it")
+        << QByteArray("Left=-500\r\nTop=-400\r\nWidth=3000\r\nHeight=2000") << QRect(0, 0, 1280, 1024);
+    QTest::newRow("beyond the right and bottom edges")
+        << QByteArray("Left=1200\r\nTop=1000\r\nWidth=807\r\nHeight=388") << QRect(473, 636, 807, 388);
+}
+
+void SettingsTest::storedPlacementIsBroughtOntoTheScreen() {
+    QFETCH(QByteArray, position);
+    QFETCH(QRect, outer);
+    Write(FIni, "[Position]\r\n" + position + "\r\n");
+    Start();
+    QCOMPARE(FWindow->frameGeometry(), outer);
+    QVERIFY(FWindow->close());
+    const QStringList written = Lines(FIni);
+    QVERIFY(written.contains(QStringLiteral("Left=%1").arg(outer.left())));
+    QVERIFY(written.contains(QStringLiteral("Width=%1").arg(outer.width())));
+}
+
+void SettingsTest::maximisedStateSurvivesARestart() {
+    Write(FIni, "[Position]\r\nLeft=100\r\nTop=60\r\nWidth=900\r\nHeight=500\r\nMaximized=1\r\n");
+    Start();
+    QVERIFY(FWindow->isMaximized());
+    QVERIFY(FWindow->close());
+    QStringList written = Lines(FIni);
+    // The normal geometry stays what the window returns to.
+    for (const char* line : {"Left=100", "Top=60", "Width=900", "Height=500", "Maximized=1"})
+        QVERIFY2(written.contains(QLatin1String(line)), line);
+    FWindow.reset();
+
+    Start();
+    QVERIFY(FWindow->isMaximized());
+    FWindow->showNormal();
+    QTRY_COMPARE(FWindow->frameGeometry(), QRect(100, 60, 900, 500));
+    QVERIFY(FWindow->close());
+    written = Lines(FIni);
+    QVERIFY(written.contains(QStringLiteral("Maximized=0")));
+    QVERIFY(written.contains(QStringLiteral("Width=900")));
 }
 
 void SettingsTest::closeKeepsForeignLinesAndWritesWhatIsInForce() {
