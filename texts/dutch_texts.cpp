@@ -58,6 +58,10 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Komma",                               // 51
     "data bestanden",                      // 52
     "alle bestanden",                      // 53
+    "Wijzigingen opslaan?",
+    "Opslaan",
+    "Niet opslaan",
+    "Annuleren",
 });
 
 } // namespace kovrin

@@ -58,6 +58,10 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Comma",                           // 51
     "data files",                      // 52
     "all files",                       // 53
+    "Save changes?",
+    "Save",
+    "Discard",
+    "Cancel",
 });
 
 } // namespace kovrin

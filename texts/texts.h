@@ -81,6 +81,10 @@ enum class TextId : int {
     Comma = 51,
     DataFiles = 52,
     AllFiles = 53,
+    SaveChanges,
+    ButtonSave,
+    ButtonDiscard,
+    ButtonCancel,
     Count
 };
 

@@ -110,6 +110,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     // shown, and LoadSettings makes this the outer size once it is.
     resize(DesignWidth, DesignHeight);
     FPlacement = new WindowPlacement(*this);
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() {
@@ -382,6 +383,9 @@ void MainWindow::setVisible(bool visible) {
 void MainWindow::FormShow() {
     FStarted = true;
     RefreshView();
+    // Opened once the window is up, so that its messages have a window to stand on.
+    if (!FSetup.StartFile.isEmpty())
+        QTimer::singleShot(0, this, [this] { OpenFromOutside(FSetup.StartFile); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -393,7 +397,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (SaveSettings()) {
+    bool mayClose = false;
+    Run([this, &mayClose] { mayClose = MayDiscardWork(); });
+    if (mayClose && SaveSettings()) {
         event->accept();
     } else {
         event->ignore();

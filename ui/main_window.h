@@ -21,6 +21,7 @@
 #include "session/session.h"
 #include "ui/about_box.h"
 #include "ui/messages.h"
+#include "ui/qt_translations.h"
 
 #include <QColor>
 #include <QFont>
@@ -58,6 +59,8 @@ struct WindowSetup {
     // The user's regional number separators, until the settings choose others.
     Separators Regional;
     LinkOpener OpenLink = DesktopLinkOpener();
+    // A data file to open once the window is up (the command line's); empty for none.
+    QString StartFile = {};
 };
 
 class MainWindow : public QMainWindow {
@@ -92,6 +95,10 @@ public:
     QFileDialog& FileSaveDialog();
     AboutBox& About();
 
+    // Opens a data file as Open does once its dialog has chosen it, after the
+    // unsaved-work question; errors are reported as Open reports them.
+    void OpenFromOutside(const QString& name);
+
     // Shows every value anew, then the sizing pass follows when idle.
     void RefreshView();
     void FitGrids();
@@ -103,6 +110,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -150,7 +159,16 @@ private:
     void MnuFileOpenClick();
     void MnuFileSaveClick();
     void MnuFileSaveAsClick();
-    void SaveData();
+    bool SaveData();
+    bool SaveDataAs();
+
+    // Unsaved work and files from outside (main_window_files.cpp)
+    // True when the command may go on: nothing unsaved, or the user saved
+    // it (successfully) or chose to discard it.
+    bool MayDiscardWork();
+    void OpenFile(const QString& name);
+    // The file's name and a mark for unsaved changes before the program's title.
+    void ShowTitle();
     void MnuOptToolBarClick();
     void MnuOptHintsClick();
     void MnuOptFontClick();
@@ -233,6 +251,9 @@ private:
     bool FShown = false;
     bool FStarted = false;
     bool FSizesStale = false;
+
+    // Qt's own dialog texts in the session's language
+    QtTranslations FQtTexts;
 
     // Geometry as the settings file keeps it
     WindowPlacement* FPlacement = nullptr;

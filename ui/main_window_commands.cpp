@@ -8,6 +8,7 @@
 #include "ui/adapters/spin_edit.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/grid_font_qt.h"
+#include "ui/focus_return.h"
 
 namespace kovrin {
 
@@ -35,6 +36,7 @@ void MainWindow::MnuOptFontClick() {
     Run([this] {
         QFont font = GridQFont();
         QColor color = GridColor();
+        const FocusReturn focus;
         if (FontDialog().Execute(font, color)) {
             FSession->SetGridFont(FromQFont(font), ColorNumber(color));
         }

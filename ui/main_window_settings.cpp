@@ -34,7 +34,7 @@ std::filesystem::path NativePath(const QString& name) {
 bool CloseAfterFailedWrite(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
-    return box.exec() == QMessageBox::Ok;
+    return ExecMessageBox(box) == QMessageBox::Ok;
 }
 
 } // namespace

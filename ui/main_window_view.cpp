@@ -58,6 +58,7 @@ QFont MainWindow::GridQFont() const {
 
 void MainWindow::SessionChanged(Session::Changes what) {
     if (what & Session::LanguageSwitched) {
+        FQtTexts.Follow(FSession->TextLanguage());
         Retranslate();
     }
     if (what & (Session::Display | Session::LanguageSwitched)) {
@@ -78,6 +79,7 @@ void MainWindow::SessionChanged(Session::Changes what) {
     if (what & (Session::FileNameSet | Session::Results | Session::Display)) {
         ShowStatus();
     }
+    ShowTitle();
 }
 
 void MainWindow::ShowDisplayOptions() {

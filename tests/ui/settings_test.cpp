@@ -8,7 +8,7 @@
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/string_grid.h"
-#include "ui/ini_path.h"
+#include "files/settings_path.h"
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 
@@ -90,7 +90,7 @@ void SettingsTest::Start() {
 
 void SettingsTest::settingsFileLiesBesideTheProgram() {
     const QString program = QCoreApplication::applicationFilePath();
-    QCOMPARE(ProgramSettingsFile(), QString::fromStdString(IniFileNameFor(program.toStdString()).string()));
+    QCOMPARE(ProgramSettingsFile(), QString::fromStdString(SettingsFileBeside(program.toStdString()).string()));
     QVERIFY(ProgramSettingsFile().endsWith(QStringLiteral("/settings_tests.ini")));
 }
 
@@ -332,7 +332,13 @@ void SettingsTest::settingsSurviveARestart() {
     QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(2), Qt::LeftButton);
     Find<QAction>("MnuOptLngNL")->trigger();
     Find<QAction>("MnuOptToolBar")->trigger();
-    QVERIFY(FWindow->close());
+    {
+        // The new order is unsaved work.
+        ModalScript script;
+        script.Press(QMessageBox::Discard);
+        QVERIFY(FWindow->close());
+        QVERIFY(script.Done());
+    }
     FWindow.reset();
 
     Start();
@@ -363,7 +369,10 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     rows->selectAll();
     QTest::keyClicks(rows, QStringLiteral("4"));
 
+    // The new order is unsaved work: discarded first, then the settings
+    // write fails.
     ModalScript script;
+    script.Press(QMessageBox::Discard);
     if (answer != 0)
         script.Press(QMessageBox::StandardButton(answer));
     else
@@ -371,8 +380,8 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     QCOMPARE(FWindow->close(), closes);
     QVERIFY(script.Done());
     QCOMPARE(script.Unexpected(), 0);
-    QCOMPARE(script.Seen().size(), 1);
-    const SeenWindow& box = script.Seen().first();
+    QCOMPARE(script.Seen().size(), 2);
+    const SeenWindow& box = script.Seen().at(1);
     QCOMPARE(box.Title, QStringLiteral("Error"));
     QCOMPARE(box.Text, QStringLiteral("Unable to write to ") + FIni);
     QCOMPARE(box.Icon, QMessageBox::Critical);
@@ -382,9 +391,9 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
 
     if (!closes) {
         // A later attempt asks again.
-        script.Press(QMessageBox::Ok);
+        script.Press(QMessageBox::Discard).Press(QMessageBox::Ok);
         QVERIFY(FWindow->close());
-        QCOMPARE(script.Seen().size(), 2);
+        QCOMPARE(script.Seen().size(), 4);
     }
 }
 
