@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -191,9 +193,16 @@ void SettingsTest::startUpTakesTheGridFont() {
     Write(FIni, "[Font]\r\n" + font + "\r\n");
     Start();
 
+    // A face that is not installed gives way to the fixed-pitch one, and the
+    // file keeps the name it holds.
+    const QString face = QFontDatabase::hasFamily(family)
+                             ? family
+                             : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QVERIFY(QFontInfo(QFont(face)).fixedPitch() || QFontDatabase::hasFamily(family));
+    QCOMPARE(FWindow->CurrentSettings().FontName, family.toStdString());
     for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
         const QFont shown = Find<StringGrid>(name)->font();
-        QCOMPARE(shown.family(), family);
+        QCOMPARE(shown.family(), face);
         QCOMPARE(shown.bold(), bold);
         QCOMPARE(shown.italic(), italic);
         QVERIFY(!shown.underline());
