@@ -3,10 +3,10 @@
 #include "ui/focus_return.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-#include <QStyle>
 
 namespace kovrin {
 
@@ -18,16 +18,20 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 }
 
 // A message box sizes itself to its text alone; a window manager then cuts
-// a longer caption short. The caption's width, with room for the buttons a
-// title bar carries, becomes the box's least width through a spacer in its
-// layout, which the box's own sizing honours.
+// a longer caption short. The caption's width in a bold face (title bars
+// mostly use one), with room for the icon and the buttons a title bar
+// carries, becomes the box's least width through a spacer in its layout,
+// which the box's own sizing honours.
 void FitCaption(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) {
         return;
     }
-    const int titleBarButtons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarButtonSize);
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics caption(bold);
+    const int titleBarButtons = 8 * (caption.height() + 6);
+    const int width = caption.horizontalAdvance(box.windowTitle()) * 11 / 10 + titleBarButtons;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
