@@ -1,6 +1,7 @@
 #include "ui/grid_font_qt.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace kovrin {
 
@@ -8,7 +9,10 @@ QString InstalledFamily(const std::string& family) {
     const QString name = QString::fromStdString(family);
     // The system's own substitute for a missing face may be proportional,
     // which would put the grids' digits out of line.
-    return QFontDatabase::hasFamily(name) ? name : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    // The face the system's fixed font resolves to, not its alias
+    // ("monospace"), which the font dialog would not find in its list.
+    return QFontDatabase::hasFamily(name) ? name
+                                          : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 }
 
 QFont ToQFont(const GridFont& font) {

@@ -197,7 +197,7 @@ void SettingsTest::startUpTakesTheGridFont() {
     // file keeps the name it holds.
     const QString face = QFontDatabase::hasFamily(family)
                              ? family
-                             : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+                             : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
     QVERIFY(QFontInfo(QFont(face)).fixedPitch() || QFontDatabase::hasFamily(family));
     QCOMPARE(FWindow->CurrentSettings().FontName, family.toStdString());
     for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {

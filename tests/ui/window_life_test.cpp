@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
@@ -101,6 +103,7 @@ private slots:
     void installedCopyKeepsSettingsInTheUsersFolder();
     void closeWritesTheSettingsOnce();
     void qtTextsFollowTheLanguage();
+    void fontDialogOpensOnTheFaceShown();
     void focusReturnsToTheCellAfterADialog_data();
     void focusReturnsToTheCellAfterADialog();
 
@@ -502,6 +505,24 @@ void WindowLifeTest::qtTextsFollowTheLanguage() {
     QCOMPARE(cancel(), QStringLiteral("Annuleren"));
     Find<QAction>("MnuOptLngUS")->trigger();
     QCOMPARE(cancel(), QStringLiteral("Cancel"));
+}
+
+void WindowLifeTest::fontDialogOpensOnTheFaceShown() {
+    Write(Path(QStringLiteral("kovrin.ini")), "[Font]\r\nName=No Such Face\r\n");
+    Start();
+    const QString shown = Find<StringGrid>("GridInpMatrix")->font().family();
+    QVERIFY(shown != QLatin1String("No Such Face"));
+    QVERIFY(QFontInfo(Find<StringGrid>("GridInpMatrix")->font()).fixedPitch());
+    QString offered;
+    ModalScript script;
+    script.Then([&offered](QDialog* dialog) {
+        offered = qobject_cast<QFontDialog*>(dialog)->currentFont().family();
+        dialog->reject();
+    });
+    Run("MnuOptFont");
+    QVERIFY(script.Done());
+    QCOMPARE(offered, shown);
+    QCOMPARE(FWindow->CurrentSettings().FontName, std::string("No Such Face"));
 }
 
 void WindowLifeTest::focusReturnsToTheCellAfterADialog_data() {
