@@ -11,8 +11,9 @@ QString InstalledFamily(const std::string& family) {
     // which would put the grids' digits out of line.
     // The face the system's fixed font resolves to, not its alias
     // ("monospace"), which the font dialog would not find in its list.
-    return QFontDatabase::hasFamily(name) ? name
-                                          : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    return QFontDatabase::hasFamily(name)
+               ? name
+               : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 }
 
 QFont ToQFont(const GridFont& font) {

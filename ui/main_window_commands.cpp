@@ -6,9 +6,9 @@
 
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
+#include "ui/focus_return.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/grid_font_qt.h"
-#include "ui/focus_return.h"
 
 namespace kovrin {
 

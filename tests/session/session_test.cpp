@@ -308,8 +308,8 @@ const ModifiedCase kModifiedCases[] = {
     {"JustSaved", [](Session&, const std::filesystem::path&) {}, false},
     {"ValueTyped", [](Session& s, const std::filesystem::path&) { s.SetEntry(1, 2, QStringLiteral("5")); },
      true},
-    {"ConstantTyped",
-     [](Session& s, const std::filesystem::path&) { s.SetEntry(2, 3, QStringLiteral("5")); }, true},
+    {"ConstantTyped", [](Session& s, const std::filesystem::path&) { s.SetEntry(2, 3, QStringLiteral("5")); },
+     true},
     {"ValueTypedBack",
      [](Session& s, const std::filesystem::path&) {
          s.SetEntry(1, 1, QStringLiteral("7"));
@@ -318,8 +318,8 @@ const ModifiedCase kModifiedCases[] = {
      false},
     {"SameValueOtherText",
      [](Session& s, const std::filesystem::path&) { s.SetEntry(1, 1, QStringLiteral("1.0E0")); }, false},
-    {"NegativeZero",
-     [](Session& s, const std::filesystem::path&) { s.SetEntry(2, 2, QStringLiteral("-0")); }, true},
+    {"NegativeZero", [](Session& s, const std::filesystem::path&) { s.SetEntry(2, 2, QStringLiteral("-0")); },
+     true},
     {"OrderRaised", [](Session& s, const std::filesystem::path&) { s.SetOrder(3); }, true},
     {"OrderRaisedAndBack",
      [](Session& s, const std::filesystem::path&) {

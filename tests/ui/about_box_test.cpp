@@ -1,7 +1,7 @@
+#include "files/settings_path.h"
 #include "session/session.h"
 #include "ui/about_box.h"
 #include "ui/busy_cursor.h"
-#include "files/settings_path.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -5,10 +5,10 @@
 #include "modal_script.h"
 #include "window_test_support.h"
 
+#include "files/settings_path.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/string_grid.h"
-#include "files/settings_path.h"
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 
@@ -92,7 +92,8 @@ void SettingsTest::Start() {
 
 void SettingsTest::settingsFileLiesBesideTheProgram() {
     const QString program = QCoreApplication::applicationFilePath();
-    QCOMPARE(ProgramSettingsFile(), QString::fromStdString(SettingsFileBeside(program.toStdString()).string()));
+    QCOMPARE(ProgramSettingsFile(),
+             QString::fromStdString(SettingsFileBeside(program.toStdString()).string()));
     QVERIFY(ProgramSettingsFile().endsWith(QStringLiteral("/settings_tests.ini")));
 }
 
@@ -274,8 +275,8 @@ void SettingsTest::storedPlacementIsBroughtOntoTheScreen_data() {
     QTest::addColumn<QByteArray>("position");
     QTest::addColumn<QRect>("outer");
     // The test screen is 1280 x 1024.
-    QTest::newRow("on the screen: kept") << QByteArray("Left=100\r\nTop=60\r\nWidth=900\r\nHeight=500")
-                                         << QRect(100, 60, 900, 500);
+    QTest::newRow("on the screen: kept")
+        << QByteArray("Left=100\r\nTop=60\r\nWidth=900\r\nHeight=500") << QRect(100, 60, 900, 500);
     QTest::newRow("larger than the screen, partly off it")
         << QByteArray("Left=-500\r\nTop=-400\r\nWidth=3000\r\nHeight=2000") << QRect(0, 0, 1280, 1024);
     QTest::newRow("beyond the right and bottom edges")

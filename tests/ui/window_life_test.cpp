@@ -177,9 +177,10 @@ void WindowLifeTest::unsavedWorkIsAskedAbout_data() {
     QTest::newRow("New, Save that fails keeps everything")
         << "New" << true << QStringList{"Save", "BreakFile", "Ok"} << false << false;
     QTest::newRow("Open, Cancel shows no dialog") << "Open" << true << cancel << false << false;
-    QTest::newRow("Open, Discard then the file") << "Open" << true << QStringList{"Discard", "Choose"} << true
-                                                 << false;
-    QTest::newRow("Open, Save then the file") << "Open" << true << QStringList{"Save", "Choose"} << true << true;
+    QTest::newRow("Open, Discard then the file")
+        << "Open" << true << QStringList{"Discard", "Choose"} << true << false;
+    QTest::newRow("Open, Save then the file")
+        << "Open" << true << QStringList{"Save", "Choose"} << true << true;
     QTest::newRow("Close, Cancel keeps the window") << "Close" << true << cancel << false << false;
     QTest::newRow("Close, Discard closes") << "Close" << true << discard << true << false;
     QTest::newRow("Close, Save writes and closes") << "Close" << true << save << true << true;
@@ -450,9 +451,9 @@ void WindowLifeTest::commandLineAnswersOnTheTerminal_data() {
     QTest::newRow("--help-all") << QStringList{"kovrin", "--help-all"} << true;
     QTest::newRow("--version") << QStringList{"kovrin", "--version"} << true;
     QTest::newRow("-v after a file") << QStringList{"kovrin", "system.dat", "-v"} << true;
-    QTest::newRow("Qt's own option and a file") << QStringList{"kovrin", "-style", "Fusion", "a.dat"} << false;
-    QTest::newRow("a file named like an option after --")
-        << QStringList{"kovrin", "--", "--help"} << false;
+    QTest::newRow("Qt's own option and a file")
+        << QStringList{"kovrin", "-style", "Fusion", "a.dat"} << false;
+    QTest::newRow("a file named like an option after --") << QStringList{"kovrin", "--", "--help"} << false;
 }
 
 void WindowLifeTest::commandLineAnswersOnTheTerminal() {
