@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -110,7 +111,12 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     // shown, and LoadSettings makes this the outer size once it is.
     resize(DesignWidth, DesignHeight);
     FPlacement = new WindowPlacement(*this);
+    // A file dropped anywhere on the window opens; a line editor would
+    // otherwise take the file's address as text.
     setAcceptDrops(true);
+    for (QLineEdit* editor : findChildren<QLineEdit*>()) {
+        editor->setAcceptDrops(false);
+    }
 }
 
 MainWindow::~MainWindow() {

@@ -439,6 +439,9 @@ void WindowLifeTest::droppedFileOpensAfterTheQuestion() {
     QCOMPARE(script.Unexpected(), 0);
     QCOMPARE(FWindow->FileName(), opened ? file : QString());
     QCOMPARE(FWindow->State().FRowCount, opened ? 2 : 3);
+    // No editor takes a dropped file's address as text: the drop reaches the window.
+    for (const QLineEdit* editor : FWindow->findChildren<QLineEdit*>())
+        QVERIFY2(!editor->acceptDrops(), qPrintable(editor->objectName()));
 }
 
 void WindowLifeTest::commandLineAnswersOnTheTerminal_data() {
