@@ -9,6 +9,11 @@
 // of the language in force. Start-up runs when the window is first shown:
 // the settings file is read into the session and the window. Every close
 // writes the settings file; a failed write lets the user keep the window open.
+// Close, New, Open and a file handed in from outside (the command line, a
+// drop) first ask whether to save a system with unsaved changes; Cancel, or a
+// save that fails or is cancelled, stops the command. The title shows the
+// file's name and a mark for unsaved changes. The stored place and size are
+// the outer ones (WindowPlacement).
 // Grid refills only mark the sizes stale; one sizing pass (FitGrids) follows
 // at the next idle moment.
 //
