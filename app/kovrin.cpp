@@ -1,17 +1,43 @@
-// The program block: the application and the main window, then the message
-// loop until the main window has closed.
+// The program block: the command line, the application and the main window,
+// then the message loop until the main window has closed.
 
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/program_files.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 
+namespace {
+
+QStringList RawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QString::fromLatin1(kovrin::ProgramName));
+    QCoreApplication::setApplicationVersion(kovrin::ProgramVersion());
+    // Help and version are answered without a display: a GUI application
+    // would need one before it could parse anything.
+    if (kovrin::AnswersOnTerminal(RawArguments(argc, argv))) {
+        const QCoreApplication terminal(argc, argv);
+        kovrin::ProcessCommandLine(terminal);
+        return 0;
+    }
     QApplication application(argc, argv);
+    const QString startFile = kovrin::ProcessCommandLine(application);
     QApplication::setWindowIcon(kovrin::ProgramIcon());
-    kovrin::MainWindow window({kovrin::ProgramSettingsFile(), kovrin::RegionalSeparators()});
+    kovrin::WindowSetup setup{kovrin::ProgramSettingsFile(), kovrin::RegionalSeparators()};
+    setup.StartFile = startFile;
+    kovrin::MainWindow window(std::move(setup));
     window.show();
     // For timing the start-up from outside: leave the loop at the first idle
     // moment without closing the window, so that no settings file is written.

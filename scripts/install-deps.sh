@@ -12,6 +12,7 @@ packages=(
     qt6-qpa-plugins qt6-translations-l10n
     desktop-file-utils appstream dpkg-dev
     xvfb openbox xdotool xclip
+    x11-utils
 )
 if [ "${KOVRIN_GUI_TOOLS:-0}" = 1 ]; then
     packages+=(xvfb xdotool imagemagick)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# the unit and window tests, the same tests under AddressSanitizer and
+# the unit and window tests, the window's place and size across restarts
+# under a real window manager, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +26,9 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVRIN_BEN
     -DKOVRIN_WERROR="$werror" >/dev/null
 cmake --build "$root/build" -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+echo "== window geometry under a window manager"
+bash "$root/tests/desktop/window_geometry.sh" "$root/build/app/kovrin"
 
 echo "== Debian package"
 bash "$root/scripts/package-check.sh" "$root/build"

@@ -89,6 +89,7 @@ bool Session::Solve() {
 
 void Session::New() {
     ClearMatrix(FState);
+    MarkUnmodified();
     FFileName.clear();
     Changes what = FileNameSet;
     ResetDigits(what);
@@ -100,17 +101,15 @@ Session::OpenResult Session::Open(const QString& name) {
         return OpenResult::FormatWrong;
     }
     FFileName = name;
+    MarkUnmodified();
     Changes what = FileNameSet | Order;
     ResetDigits(what);
     return Eliminated(what) ? OpenResult::Solved : OpenResult::NotSolved;
 }
 
-bool Session::Save() {
-    if (FFileName.isEmpty()) {
-        return false;
-    }
+bool Session::WriteTo(const QString& name) const {
     try {
-        SaveEquationFile(NativePath(FFileName), FState);
+        SaveEquationFile(NativePath(name), FState);
     } catch (const std::exception&) {
         // Every failure of a save means the same to the user.
         return false;
@@ -118,10 +117,47 @@ bool Session::Save() {
     return true;
 }
 
-bool Session::SaveAs(const QString& name) {
-    FFileName = name;
+bool Session::Save() {
+    if (FFileName.isEmpty() || !WriteTo(FFileName)) {
+        return false;
+    }
+    MarkUnmodified();
     emit Changed(FileNameSet);
-    return Save();
+    return true;
+}
+
+bool Session::SaveAs(const QString& name) {
+    // A name whose file was never written is no file of the user's: keeping
+    // the earlier one lets Save go on writing where the system really is.
+    if (name.isEmpty() || !WriteTo(name)) {
+        return false;
+    }
+    FFileName = name;
+    MarkUnmodified();
+    emit Changed(FileNameSet);
+    return true;
+}
+
+void Session::MarkUnmodified() {
+    FKeptOrder = FState.FRowCount;
+    std::copy(&FState.FMatrix[0][0], &FState.FMatrix[0][0] + MaxOrder * MatrixColumns, &FKeptMatrix[0][0]);
+}
+
+bool Session::Modified() const {
+    const int n = FState.FRowCount;
+    if (n != FKeptOrder) {
+        return true;
+    }
+    // A negative zero is written with its sign, so it differs from +0 here too.
+    const auto same = [](Extended a, Extended b) { return a == b && std::signbit(a) == std::signbit(b); };
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            if (!same(FState.A(i, j), FKeptMatrix[i - 1][j - 1])) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Session::SetOrder(int n) {
@@ -287,6 +323,7 @@ void Session::StartUp(const Settings& stored) {
         Input | Order | Results | Display | FontSet | ToolBar | Hints | LanguageSwitched | FileNameSet;
     FollowSeparatorItem(what);
     ClearMatrix(FState);
+    MarkUnmodified();
     ResetDigits(what);
     emit Changed(what);
 }

@@ -14,7 +14,11 @@
 //   throws the files layer's error with the user's text. A taken file becomes
 //   the file name and is solved, which may throw as Solve does.
 // - Save writes the system to the file name and returns false, changing
-//   nothing, when the write fails or there is no file name.
+//   nothing, when the write fails or there is no file name. SaveAs adopts the
+//   new name only when the write succeeded.
+// - Modified tells whether the system (N and the coefficients and constants
+//   of that order, the sign of a zero included) differs from the one last
+//   opened, saved or cleared; a value typed and typed back counts as no change.
 // - SetEntry parses a text by the entry rule with the decimal separator in
 //   force; a text that is no number leaves the element alone (false).
 // - The "control state" steps that follow a display-mode click, a hints
@@ -106,8 +110,9 @@ public:
     void New();
     OpenResult Open(const QString& name);
     bool Save();
-    // Takes the name, then saves as Save does.
+    // Saves as Save does, to name; only a successful write makes it the file name.
     bool SaveAs(const QString& name);
+    bool Modified() const;
 
     // Brings n into MinOrder..MaxOrder; a new order drops the results.
     void SetOrder(int n);
@@ -174,6 +179,9 @@ private:
     void FollowSeparatorItem(Changes& what);
     // Solves and says so in what, also when the elimination throws.
     bool Eliminated(Changes what);
+    bool WriteTo(const QString& name) const;
+    // The system as it now stands becomes the one Modified compares with.
+    void MarkUnmodified();
 
     EquationState FState;
     QString FFileName;
@@ -195,6 +203,9 @@ private:
     int FSeparatorItem = 0;
     // Taken when the elimination ends; the coefficients may be edited later.
     Extended FCondition = 0;
+    // The system last opened, saved or cleared.
+    int32_t FKeptOrder = 0;
+    Extended FKeptMatrix[MaxOrder][MatrixColumns] = {};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Session::Changes)

@@ -68,6 +68,10 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Er is niets geplakt: de waarde in rij %1, kolom %2 van de geplakte tekst is geen getal: \"%3\"",
     "Geen getal; de cel bevat nog %1",
     "Deze resultaten horen bij de vorige invoer; Los op werkt ze bij",
+    "Wijzigingen opslaan?",
+    "Opslaan",
+    "Niet opslaan",
+    "Annuleren",
 });
 
 } // namespace kovrin

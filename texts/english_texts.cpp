@@ -68,6 +68,10 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Nothing was pasted: the value in row %1, column %2 of the pasted text is not a number: \"%3\"",
     "Not a number; the cell still holds %1",
     "These results belong to the previous input; Solve brings them up to date",
+    "Save changes?",
+    "Save",
+    "Discard",
+    "Cancel",
 });
 
 } // namespace kovrin

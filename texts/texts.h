@@ -90,6 +90,10 @@ enum class TextId : int {
     PasteNotANumber,
     HintNotANumber,
     HintStaleResults,
+    SaveChanges,
+    ButtonSave,
+    ButtonDiscard,
+    ButtonCancel,
     Count
 };
 

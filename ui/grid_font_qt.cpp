@@ -1,11 +1,23 @@
 #include "ui/grid_font_qt.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
 namespace kovrin {
 
+QString InstalledFamily(const std::string& family) {
+    const QString name = QString::fromStdString(family);
+    // The system's own substitute for a missing face may be proportional,
+    // which would put the grids' digits out of line.
+    // The face the system's fixed font resolves to, not its alias
+    // ("monospace"), which the font dialog would not find in its list.
+    return QFontDatabase::hasFamily(name)
+               ? name
+               : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+}
+
 QFont ToQFont(const GridFont& font) {
-    // Asked for by name, so that the system's substitute stands in for a
-    // missing family.
-    QFont result(QString::fromStdString(font.Family));
+    QFont result(InstalledFamily(font.Family));
     if (font.PointSize > 0) {
         result.setPointSizeF(font.PointSize);
     } else {

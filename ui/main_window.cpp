@@ -14,14 +14,17 @@
 #include "ui/messages.h"
 #include "ui/pictures.h"
 #include "ui/text_widths.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -104,6 +107,13 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     // The inner size for now: the frame is not known before the window is
     // shown, and LoadSettings makes this the outer size once it is.
     resize(DesignWidth, DesignHeight);
+    FPlacement = new WindowPlacement(*this);
+    // A file dropped anywhere on the window opens; a line editor would
+    // otherwise take the file's address as text.
+    setAcceptDrops(true);
+    for (QLineEdit* editor : findChildren<QLineEdit*>()) {
+        editor->setAcceptDrops(false);
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -368,10 +378,20 @@ void MainWindow::ConnectHandlers() {
     connect(FIdleTimer, &QTimer::timeout, this, &MainWindow::AppIdle);
 }
 
+void MainWindow::setVisible(bool visible) {
+    if (visible && !FSettingsRead) {
+        FSettingsRead = true;
+        Run([this] { LoadSettings(); });
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void MainWindow::FormShow() {
-    LoadSettings();
     FStarted = true;
     RefreshView();
+    // Opened once the window is up, so that its messages have a window to stand on.
+    if (!FSetup.StartFile.isEmpty())
+        QTimer::singleShot(0, this, [this] { OpenFromOutside(FSetup.StartFile); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -383,7 +403,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (SaveSettings()) {
+    bool mayClose = false;
+    Run([this, &mayClose] { mayClose = MayDiscardWork(); });
+    if (mayClose && SaveSettings()) {
         event->accept();
     } else {
         event->ignore();
@@ -399,7 +421,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::UpdateMinimumSize() {
     // The limit is the outer size; the frame is what the window manager adds.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize inner(600 - frame.width(), DesignHeight - frame.height());
+    // A screen smaller than that limit would leave the window partly off it.
+    QSize outer(600, DesignHeight);
+    if (screen())
+        outer = outer.boundedTo(screen()->availableGeometry().size());
+    const QSize inner = outer - frame;
     if (minimumSize() != inner) {
         setMinimumSize(inner);
     }

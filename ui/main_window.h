@@ -9,6 +9,11 @@
 // of the language in force. Start-up runs when the window is first shown:
 // the settings file is read into the session and the window. Every close
 // writes the settings file; a failed write lets the user keep the window open.
+// Close, New, Open and a file handed in from outside (the command line, a
+// drop) first ask whether to save a system with unsaved changes; Cancel, or a
+// save that fails or is cancelled, stops the command. The title shows the
+// file's name and a mark for unsaved changes. The stored place and size are
+// the outer ones (WindowPlacement).
 // Grid refills only mark the sizes stale; one sizing pass (FitGrids) follows
 // at the next idle moment.
 //
@@ -21,6 +26,7 @@
 #include "session/session.h"
 #include "ui/about_box.h"
 #include "ui/messages.h"
+#include "ui/qt_translations.h"
 
 #include <QColor>
 #include <QFont>
@@ -50,6 +56,7 @@ class SpinEdit;
 class StatusPanels;
 class StringGrid;
 class TextWidths;
+class WindowPlacement;
 
 struct WindowSetup {
     // The settings file read at the first showing and written at every close.
@@ -57,6 +64,8 @@ struct WindowSetup {
     // The user's regional number separators, until the settings choose others.
     Separators Regional;
     LinkOpener OpenLink = DesktopLinkOpener();
+    // A data file to open once the window is up (the command line's); empty for none.
+    QString StartFile = {};
 };
 
 class MainWindow : public QMainWindow {
@@ -103,13 +112,23 @@ public:
     QFileDialog& FileSaveDialog();
     AboutBox& About();
 
+    // Opens a data file as Open does once its dialog has chosen it, after the
+    // unsaved-work question; errors are reported as Open reports them.
+    void OpenFromOutside(const QString& name);
+
     // Shows every value anew, then the sizing pass follows when idle.
     void RefreshView();
     void FitGrids();
 
+    // The first showing reads the settings file first, so that the stored
+    // place is asked for before the window manager frames the window.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -158,7 +177,16 @@ private:
     void MnuFileOpenClick();
     void MnuFileSaveClick();
     void MnuFileSaveAsClick();
-    void SaveData();
+    bool SaveData();
+    bool SaveDataAs();
+
+    // Unsaved work and files from outside (main_window_files.cpp)
+    // True when the command may go on: nothing unsaved, or the user saved
+    // it (successfully) or chose to discard it.
+    bool MayDiscardWork();
+    void OpenFile(const QString& name);
+    // The file's name and a mark for unsaved changes before the program's title.
+    void ShowTitle();
     void MnuOptToolBarClick();
     void MnuOptHintsClick();
     void MnuOptFontClick();
@@ -248,6 +276,13 @@ private:
     bool FShown = false;
     bool FStarted = false;
     bool FSizesStale = false;
+
+    // Qt's own dialog texts in the session's language
+    QtTranslations FQtTexts;
+
+    // Geometry as the settings file keeps it
+    WindowPlacement* FPlacement = nullptr;
+    bool FSettingsRead = false;
 };
 
 } // namespace kovrin

@@ -6,6 +6,7 @@
 
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
+#include "ui/focus_return.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/grid_font_qt.h"
 
@@ -35,6 +36,7 @@ void MainWindow::MnuOptFontClick() {
     Run([this] {
         QFont font = GridQFont();
         QColor color = GridColor();
+        const FocusReturn focus;
         if (FontDialog().Execute(font, color)) {
             FSession->SetGridFont(FromQFont(font), ColorNumber(color));
         }

@@ -1,13 +1,21 @@
 // The file commands of the main window: New, Open, Save and Save As, with the
-// two file dialogs and the busy cursor around every file access.
+// two file dialogs and the busy cursor around every file access; the question
+// before unsaved work is lost, the title that shows it, and files handed to
+// the window from outside (the command line, a drop).
 
 #include "ui/main_window.h"
 
 #include "ui/busy_cursor.h"
+#include "ui/focus_return.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 namespace kovrin {
 
@@ -22,6 +30,7 @@ QString ChooseFile(QFileDialog& dialog, const QString& current) {
         dialog.setDirectory(file.absolutePath());
         dialog.selectFile(file.fileName());
     }
+    const FocusReturn focus;
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -60,23 +69,38 @@ QString ChooseSaveFile(QFileDialog& dialog, const QString& current) {
 } // namespace
 
 void MainWindow::MnuFileNewClick() {
-    Run([this] { FSession->New(); });
+    Run([this] {
+        if (MayDiscardWork())
+            FSession->New();
+    });
 }
 
 void MainWindow::MnuFileOpenClick() {
     Run([this] {
-        const QString chosen = ChooseFile(FileOpenDialog(), FSession->FileName());
-        if (chosen.isEmpty())
+        if (!MayDiscardWork())
             return;
-        Session::OpenResult result;
-        {
-            BusyCursor busy;
-            result = FSession->Open(chosen);
-        }
-        if (result == Session::OpenResult::FormatWrong)
-            ShowText(TextId::FileFormatWrong);
-        else if (result == Session::OpenResult::NotSolved)
-            ShowText(TextId::NoSolution);
+        const QString chosen = ChooseFile(FileOpenDialog(), FSession->FileName());
+        if (!chosen.isEmpty())
+            OpenFile(chosen);
+    });
+}
+
+void MainWindow::OpenFile(const QString& name) {
+    Session::OpenResult result;
+    {
+        BusyCursor busy;
+        result = FSession->Open(name);
+    }
+    if (result == Session::OpenResult::FormatWrong)
+        ShowText(TextId::FileFormatWrong);
+    else if (result == Session::OpenResult::NotSolved)
+        ShowText(TextId::NoSolution);
+}
+
+void MainWindow::OpenFromOutside(const QString& name) {
+    Run([this, name] {
+        if (MayDiscardWork())
+            OpenFile(QFileInfo(name).absoluteFilePath());
     });
 }
 
@@ -85,23 +109,26 @@ void MainWindow::MnuFileSaveClick() {
 }
 
 void MainWindow::MnuFileSaveAsClick() {
-    Run([this] {
-        const QString chosen = ChooseSaveFile(FileSaveDialog(), FSession->FileName());
-        if (chosen.isEmpty())
-            return;
-        bool saved = false;
-        {
-            BusyCursor busy;
-            saved = FSession->SaveAs(chosen);
-        }
-        if (!saved)
-            ShowText(TextId::CannotSave);
-    });
+    Run([this] { SaveDataAs(); });
 }
 
-void MainWindow::SaveData() {
+bool MainWindow::SaveDataAs() {
+    const QString chosen = ChooseSaveFile(FileSaveDialog(), FSession->FileName());
+    if (chosen.isEmpty())
+        return false;
+    bool saved = false;
+    {
+        BusyCursor busy;
+        saved = FSession->SaveAs(chosen);
+    }
+    if (!saved)
+        ShowText(TextId::CannotSave);
+    return saved;
+}
+
+bool MainWindow::SaveData() {
     if (FSession->FileName().isEmpty())
-        return;
+        return false;
     bool saved = false;
     {
         BusyCursor busy;
@@ -109,6 +136,65 @@ void MainWindow::SaveData() {
     }
     if (!saved)
         ShowText(TextId::CannotSave);
+    return saved;
+}
+
+bool MainWindow::MayDiscardWork() {
+    if (!FSession->Modified())
+        return true;
+    const WorkQuestion question{Text(TextId::Title), Text(TextId::SaveChanges), Text(TextId::ButtonSave),
+                                Text(TextId::ButtonDiscard), Text(TextId::ButtonCancel)};
+    switch (AskAboutWork(this, question)) {
+    case WorkAnswer::Save:
+        // A save that fails or whose dialog is cancelled keeps the work, and
+        // with it the window as it is.
+        return FSession->FileName().isEmpty() ? SaveDataAs() : SaveData();
+    case WorkAnswer::Discard:
+        return true;
+    case WorkAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::ShowTitle() {
+    QString title = Text(TextId::Title);
+    if (!FSession->FileName().isEmpty())
+        title = QFileInfo(FSession->FileName()).fileName() + QStringLiteral(" - ") + title;
+    if (FSession->Modified())
+        title.prepend(QLatin1Char('*'));
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+namespace {
+
+// The first local file among the dropped ones; empty when there is none.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString name = DroppedFile(event->mimeData());
+    if (name.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended: the questions and messages of an open
+    // must not run inside the drag, whose source waits for it.
+    QTimer::singleShot(0, this, [this, name] { OpenFromOutside(name); });
 }
 
 } // namespace kovrin

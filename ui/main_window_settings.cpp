@@ -11,6 +11,7 @@
 
 #include "files/ini_file.h"
 #include "ui/busy_cursor.h"
+#include "ui/window_placement.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <limits>
 
 namespace kovrin {
 
@@ -28,68 +30,23 @@ std::filesystem::path NativePath(const QString& name) {
     return std::filesystem::path(name.toStdString());
 }
 
-QSize FrameSize(const QWidget& window) {
-    return window.frameGeometry().size() - window.size();
-}
-
-// The stored size is the outer one, frame included. A window manager frames
-// the window only once it is on the screen, so until then the frame counts
-// as nothing; this keeper applies the stored size again as soon as the frame
-// is known, else the window would grow by its frame at every start.
-class OuterSizeKeeper : public QObject {
-public:
-    OuterSizeKeeper(QWidget& window, QSize outer) : QObject(&window), FOuter(outer) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            auto& window = static_cast<QWidget&>(*watched);
-            const QSize frame = FrameSize(window);
-            if (!frame.isNull()) {
-                window.removeEventFilter(this);
-                deleteLater();
-                // The minimum size was set while the frame still counted as nothing.
-                window.setMinimumSize(window.minimumSize().boundedTo(FOuter - frame));
-                window.resize(FOuter - frame);
-            }
-        }
-        return false;
-    }
-
-private:
-    QSize FOuter;
-};
-
-void ApplyGeometry(QWidget& window, const Settings& stored) {
-    // Left alone when unchanged, so that without a settings file the window
-    // keeps the place the system gives it.
-    if (window.pos() != QPoint(stored.Left, stored.Top))
-        window.move(stored.Left, stored.Top);
-    const QSize outer(stored.Width, stored.Height);
-    const QSize frame = FrameSize(window);
-    if (window.size() != outer - frame)
-        window.resize(outer - frame);
-    if (frame.isNull())
-        new OuterSizeKeeper(window, outer);
-}
-
 // Only OK lets the window close; Cancel and the close box keep it open.
 bool CloseAfterFailedWrite(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
-    return box.exec() == QMessageBox::Ok;
+    return ExecMessageBox(box) == QMessageBox::Ok;
 }
 
 } // namespace
 
 Settings MainWindow::CurrentSettings() const {
     Settings placement;
-    placement.Left = x();
-    placement.Top = y();
-    placement.Width = frameGeometry().width();
-    placement.Height = frameGeometry().height();
+    const QRect outer = FPlacement->NormalOuter();
+    placement.Left = outer.left();
+    placement.Top = outer.top();
+    placement.Width = outer.width();
+    placement.Height = outer.height();
+    placement.Maximized = FPlacement->Maximized();
     // The height last set; the layout applies it later.
     placement.InpHeight = PnlInput->minimumHeight();
     return FSession->CurrentSettings(placement, logicalDpiY());
@@ -103,8 +60,16 @@ void MainWindow::LoadSettings() {
     // known: the design size is the outer one.
     defaults.Width = DesignWidth;
     defaults.Height = DesignHeight;
-    const Settings stored = ReadSettings(file, defaults);
-    ApplyGeometry(*this, stored);
+    // A position the file does not hold is left to the window manager.
+    constexpr int32_t none = std::numeric_limits<int32_t>::min();
+    defaults.Left = none;
+    defaults.Top = none;
+    Settings stored = ReadSettings(file, defaults);
+    const bool hasPosition = stored.Left != none || stored.Top != none;
+    stored.Left = stored.Left == none ? x() : stored.Left;
+    stored.Top = stored.Top == none ? y() : stored.Top;
+    FPlacement->Apply(QRect(stored.Left, stored.Top, stored.Width, stored.Height), hasPosition,
+                      stored.Maximized);
     PnlInput->setFixedHeight(std::max(0, stored.InpHeight));
     FSession->StartUp(stored);
 }

@@ -22,7 +22,7 @@
 namespace kovrin {
 
 void MainWindow::Retranslate() {
-    setWindowTitle(Text(TextId::Title));
+    ShowTitle();
     MnuFile->setTitle(Text(TextId::MenuFile));
     MnuOptions->setTitle(Text(TextId::MenuOptions));
     MnuOptLanguage->setTitle(Text(TextId::MenuLanguage));

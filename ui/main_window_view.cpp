@@ -58,6 +58,7 @@ QFont MainWindow::GridQFont() const {
 
 void MainWindow::SessionChanged(Session::Changes what) {
     if (what & Session::LanguageSwitched) {
+        FQtTexts.Follow(FSession->TextLanguage());
         Retranslate();
     }
     if (what & (Session::Display | Session::LanguageSwitched)) {
@@ -79,6 +80,7 @@ void MainWindow::SessionChanged(Session::Changes what) {
         ShowStatus();
     }
     ShowStaleMarks();
+    ShowTitle();
 }
 
 void MainWindow::ShowDisplayOptions() {

@@ -10,11 +10,28 @@
 
 #include <exception>
 
+class QMessageBox;
 class QWidget;
 
 namespace kovrin {
 
 void ShowMessage(QWidget* parent, const QString& title, const QString& text);
+
+// Runs a message box modally; it is made wide enough to show its whole
+// caption, and the keyboard focus goes back where it was when it closes.
+int ExecMessageBox(QMessageBox& box);
+
+// The question before unsaved work would be lost. The texts come in the
+// user's language; closing the box or Escape answers Cancel.
+enum class WorkAnswer { Save, Discard, Cancel };
+struct WorkQuestion {
+    QString Title;
+    QString Text;
+    QString Save;
+    QString Discard;
+    QString Cancel;
+};
+WorkAnswer AskAboutWork(QWidget* parent, const WorkQuestion& question);
 void ShowException(QWidget* parent, const QString& title, const std::exception& error);
 
 template <class Body> void Guarded(QWidget* parent, const QString& title, Body&& body) {

@@ -1,9 +1,10 @@
 #include "ui/program_files.h"
 
-#include "ui/ini_path.h"
+#include "files/settings_path.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStandardPaths>
 
 namespace kovrin {
 
@@ -19,9 +20,15 @@ char FirstCharacter(const QString& symbol, char fallback) {
 
 } // namespace
 
+QString SettingsFileFor(const QString& programFile) {
+    const QString perUser =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/kovrin.ini");
+    return QString::fromStdString(
+        ChooseSettingsFile(programFile.toStdString(), perUser.toStdString()).string());
+}
+
 QString ProgramSettingsFile() {
-    const std::filesystem::path program(QCoreApplication::applicationFilePath().toStdString());
-    return QString::fromStdString(IniFileNameFor(program).string());
+    return SettingsFileFor(QCoreApplication::applicationFilePath());
 }
 
 Separators RegionalSeparators() {

@@ -8,8 +8,14 @@
 
 namespace kovrin {
 
-// Beside the program file and named after it (IniFileNameFor). Needs a
-// QCoreApplication.
+// The settings file of the program file programFile: beside it, named after
+// it, when it exists or the program's folder takes new files (the portable
+// copy); otherwise kovrin.ini in the user's configuration folder for the
+// application (QStandardPaths' AppConfigLocation), which may not exist yet.
+// Needs a QCoreApplication; looks only, creates nothing.
+QString SettingsFileFor(const QString& programFile);
+
+// SettingsFileFor the running program.
 QString ProgramSettingsFile();
 
 // The first character of the region's decimal symbol and digit-grouping

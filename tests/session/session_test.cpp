@@ -276,10 +276,125 @@ TEST(SessionFiles, RefusedFilesLeaveEverythingAsItWas) {
     EXPECT_TRUE(session.FileName().isEmpty());
     // A file that is not there is the file system's error, with its text.
     EXPECT_THROW(session.Open(Name(folder / "missing.dat")), std::exception);
-    // A save into a missing folder fails and says so; the name stays.
+    // A save into a missing folder fails and says so; the name it was given
+    // never becomes the file name.
     EXPECT_FALSE(session.SaveAs(Name(folder / "missing" / "x.dat")));
-    EXPECT_EQ(session.FileName(), Name(folder / "missing" / "x.dat"));
+    EXPECT_TRUE(session.FileName().isEmpty());
+    EXPECT_TRUE(session.Modified());
 }
+
+TEST(SessionFiles, AFailedSaveAsKeepsTheEarlierName) {
+    test::TestFolder folder;
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    const QString first = Name(folder / "first.dat");
+    ASSERT_TRUE(session.SaveAs(first));
+    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("4")));
+    Recorder changes(session);
+    EXPECT_FALSE(session.SaveAs(Name(folder / "missing" / "x.dat")));
+    EXPECT_EQ(session.FileName(), first);
+    EXPECT_EQ(changes.Count, 0);
+    EXPECT_TRUE(session.Modified());
+    EXPECT_TRUE(session.Save());
+    EXPECT_FALSE(session.Modified());
+}
+
+// Each case starts from a system of order 2 holding 1 in (1, 1), just saved.
+struct ModifiedCase {
+    const char* name;
+    std::function<void(Session&, const std::filesystem::path&)> act;
+    bool modified;
+};
+
+const ModifiedCase kModifiedCases[] = {
+    {"JustSaved", [](Session&, const std::filesystem::path&) {}, false},
+    {"ValueTyped", [](Session& s, const std::filesystem::path&) { s.SetEntry(1, 2, QStringLiteral("5")); },
+     true},
+    {"ConstantTyped", [](Session& s, const std::filesystem::path&) { s.SetEntry(2, 3, QStringLiteral("5")); },
+     true},
+    {"ValueTypedBack",
+     [](Session& s, const std::filesystem::path&) {
+         s.SetEntry(1, 1, QStringLiteral("7"));
+         s.SetEntry(1, 1, QStringLiteral("1"));
+     },
+     false},
+    {"SameValueOtherText",
+     [](Session& s, const std::filesystem::path&) { s.SetEntry(1, 1, QStringLiteral("1.0E0")); }, false},
+    {"NegativeZero", [](Session& s, const std::filesystem::path&) { s.SetEntry(2, 2, QStringLiteral("-0")); },
+     true},
+    {"OrderRaised", [](Session& s, const std::filesystem::path&) { s.SetOrder(3); }, true},
+    {"OrderRaisedAndBack",
+     [](Session& s, const std::filesystem::path&) {
+         s.SetOrder(3);
+         s.SetOrder(2);
+     },
+     false},
+    {"SolvedOnly", [](Session& s, const std::filesystem::path&) { s.Solve(); }, false},
+    {"DisplayChanged",
+     [](Session& s, const std::filesystem::path&) {
+         s.SetDisplayMode(DisplayFixedPoint);
+         s.SwitchLanguage(Language::Dutch);
+     },
+     false},
+    {"TypedThenNew",
+     [](Session& s, const std::filesystem::path&) {
+         s.SetEntry(1, 2, QStringLiteral("5"));
+         s.New();
+     },
+     false},
+    {"TypedThenSaved",
+     [](Session& s, const std::filesystem::path&) {
+         s.SetEntry(1, 2, QStringLiteral("5"));
+         s.Save();
+     },
+     false},
+    {"TypedThenOpened",
+     [](Session& s, const std::filesystem::path& folder) {
+         { std::ofstream(folder / "other.dat") << "3 1 2 3 4 5 6 7 8 10 1 1 1"; }
+         s.SetEntry(1, 2, QStringLiteral("5"));
+         s.Open(Name(folder / "other.dat"));
+     },
+     false},
+    // The file is taken before its elimination overflows: what is shown is
+    // what the file holds.
+    {"TypedThenOpenedAnOverflow",
+     [](Session& s, const std::filesystem::path& folder) {
+         { std::ofstream(folder / "huge.dat") << "2 1E-4000 1E4000 1E4000 1 1 1"; }
+         s.SetEntry(1, 2, QStringLiteral("5"));
+         EXPECT_THROW(s.Open(Name(folder / "huge.dat")), std::exception);
+     },
+     false},
+    {"TypedThenRefusedFile",
+     [](Session& s, const std::filesystem::path& folder) {
+         { std::ofstream(folder / "bad.dat") << "26"; }
+         s.SetEntry(1, 2, QStringLiteral("5"));
+         s.Open(Name(folder / "bad.dat"));
+     },
+     true},
+};
+
+void PrintTo(const ModifiedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SessionModifiedTest : public testing::TestWithParam<ModifiedCase> {};
+
+TEST_P(SessionModifiedTest, FollowsTheSystemLastOpenedSavedOrCleared) {
+    test::TestFolder folder;
+    Session session({'.', ','});
+    session.StartUp(Settings{});
+    EXPECT_FALSE(session.Modified());
+    session.SetOrder(2);
+    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("1")));
+    EXPECT_TRUE(session.Modified());
+    ASSERT_TRUE(session.SaveAs(Name(folder / "start.dat")));
+    ASSERT_FALSE(session.Modified());
+    GetParam().act(session, folder.Path());
+    EXPECT_EQ(session.Modified(), GetParam().modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SessionModifiedTest, testing::ValuesIn(kModifiedCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SessionFiles, AnUnsolvableFileIsTakenAndSaysSo) {
     test::TestFolder folder;

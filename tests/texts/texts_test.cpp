@@ -59,7 +59,11 @@ TEST(Catalogue, NamedIdsKeepTheNumbering) {
     EXPECT_EQ(Msg(Language::English, TextId::NoSolution), "No solution");
     EXPECT_EQ(Msg(Language::Dutch, TextId::Constants), "Konstanten");
     EXPECT_EQ(Msg(Language::English, TextId::AllFiles), "all files");
-    EXPECT_EQ(static_cast<int>(TextId::AllFiles), 53); // the numbered catalogue; later texts follow it
+    // The numbered texts keep their numbers; later texts follow them.
+    EXPECT_EQ(static_cast<int>(TextId::AllFiles), 53);
+    EXPECT_GT(TextCount, 54);
+    EXPECT_EQ(Msg(Language::English, TextId::SaveChanges), "Save changes?");
+    EXPECT_EQ(Msg(Language::Dutch, TextId::SaveChanges), "Wijzigingen opslaan?");
 }
 
 // Every entry of both tables holds a text, and the two languages never mix:

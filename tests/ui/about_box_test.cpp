@@ -1,7 +1,7 @@
+#include "files/settings_path.h"
 #include "session/session.h"
 #include "ui/about_box.h"
 #include "ui/busy_cursor.h"
-#include "ui/ini_path.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -324,7 +324,7 @@ private slots:
     void iniFileNameFor() {
         QFETCH(QString, exe);
         QFETCH(QString, ini);
-        QCOMPARE(QString::fromStdString(IniFileNameFor(exe.toStdString()).string()), ini);
+        QCOMPARE(QString::fromStdString(SettingsFileBeside(exe.toStdString()).string()), ini);
     }
 };
 

@@ -218,8 +218,9 @@ void ConditionPanelTest::emptyWithoutResults_data() {
     QTest::addColumn<AfterStep>("after");
     QTest::addColumn<QStringList>("messages");
     const QStringList none;
+    // The typed system is unsaved work: the question comes first.
     QTest::newRow("new") << AfterStep([](MainWindow& w) { Component<QAction>(&w, "MnuFileNew")->trigger(); })
-                         << none;
+                         << QStringList{"Save changes?"};
     QTest::newRow("no solution") << AfterStep([](MainWindow& w) {
         // Row 2 becomes row 1.
         for (int j = 1; j <= 5; ++j) {

@@ -416,7 +416,8 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
     FWindow->FileSaveDialog();
     QCOMPARE(FWindow->Model().TextLanguage(), Language::Dutch);
-    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Gauss-Jordan matrix eliminatie"));
+    // The mark in front: the typed system is not saved.
+    QCOMPARE(FWindow->windowTitle(), QStringLiteral("*Gauss-Jordan matrix eliminatie"));
     QCOMPARE(Find<QPushButton>("BtnSolve")->text(), QStringLiteral("Los op"));
     QCOMPARE(Find<QMenu>("MnuFile")->title(), QStringLiteral("&Bestand"));
     QCOMPARE(Find<QToolButton>("BtnLngNL")->toolTip(), QStringLiteral("Nederlands"));
@@ -447,11 +448,15 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     }
     QCOMPARE(Find<QMenu>("MnuOptLanguage")->title(), QStringLiteral("&Taal"));
 
-    // Messages carry the application title of the new language.
+    // The unsaved-work question (answered with Discard: New happens) and the
+    // messages speak the new language, under its title.
     Find<QAction>("MnuFileNew")->trigger();
+    QCOMPARE(FWindow->State().A(1, 1), Extended(0));
     Solve();
-    QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("Niet oplosbaar")});
-    QCOMPARE(FBoxes->Boxes().front().Title, QStringLiteral("Gauss-Jordan matrix eliminatie"));
+    QCOMPARE(FBoxes->Texts(),
+             (QStringList{QStringLiteral("Wijzigingen opslaan?"), QStringLiteral("Niet oplosbaar")}));
+    for (const CaughtBox& box : FBoxes->Boxes())
+        QCOMPARE(box.Title, QStringLiteral("Gauss-Jordan matrix eliminatie"));
 }
 
 void MainWindowTest::languageButtonBringsItsSeparatorBack() {

@@ -2,8 +2,10 @@
 // Answers the modal windows a test provokes: while it lives it looks for the
 // active modal window, notes what it was (caption, text and icon of a message
 // box, the object name of any other dialog) and closes it, so the handler that
-// opened it runs to its end.
+// opened it runs to its end. The unsaved-work question is answered with
+// Discard, so the command that asked goes on.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -48,6 +50,11 @@ private:
             caught.Icon = box->icon();
         }
         FBoxes.push_back(caught);
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (QAbstractButton* discard = box ? box->button(QMessageBox::Discard) : nullptr) {
+            discard->click();
+            return;
+        }
         dialog->done(QDialog::Accepted);
     }
 

@@ -5,15 +5,17 @@
 #include "modal_script.h"
 #include "window_test_support.h"
 
+#include "files/settings_path.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/string_grid.h"
-#include "ui/ini_path.h"
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -51,6 +53,9 @@ private slots:
     void firstCloseWritesEveryKey();
     void storedOuterSizeHoldsFromTheStart_data();
     void storedOuterSizeHoldsFromTheStart();
+    void storedPlacementIsBroughtOntoTheScreen_data();
+    void storedPlacementIsBroughtOntoTheScreen();
+    void maximisedStateSurvivesARestart();
     void closeKeepsForeignLinesAndWritesWhatIsInForce();
     void settingsSurviveARestart();
     void unwritableFileLetsTheUserDecide_data();
@@ -87,7 +92,8 @@ void SettingsTest::Start() {
 
 void SettingsTest::settingsFileLiesBesideTheProgram() {
     const QString program = QCoreApplication::applicationFilePath();
-    QCOMPARE(ProgramSettingsFile(), QString::fromStdString(IniFileNameFor(program.toStdString()).string()));
+    QCOMPARE(ProgramSettingsFile(),
+             QString::fromStdString(SettingsFileBeside(program.toStdString()).string()));
     QVERIFY(ProgramSettingsFile().endsWith(QStringLiteral("/settings_tests.ini")));
 }
 
@@ -188,9 +194,16 @@ void SettingsTest::startUpTakesTheGridFont() {
     Write(FIni, "[Font]\r\n" + font + "\r\n");
     Start();
 
+    // A face that is not installed gives way to the fixed-pitch one, and the
+    // file keeps the name it holds.
+    const QString face = QFontDatabase::hasFamily(family)
+                             ? family
+                             : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    QVERIFY(QFontInfo(QFont(face)).fixedPitch() || QFontDatabase::hasFamily(family));
+    QCOMPARE(FWindow->CurrentSettings().FontName, family.toStdString());
     for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
         const QFont shown = Find<StringGrid>(name)->font();
-        QCOMPARE(shown.family(), family);
+        QCOMPARE(shown.family(), face);
         QCOMPARE(shown.bold(), bold);
         QCOMPARE(shown.italic(), italic);
         QVERIFY(!shown.underline());
@@ -258,6 +271,51 @@ void SettingsTest::storedOuterSizeHoldsFromTheStart() {
     QVERIFY(written.contains(QStringLiteral("Height=%1").arg(outer.height())));
 }
 
+void SettingsTest::storedPlacementIsBroughtOntoTheScreen_data() {
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<QRect>("outer");
+    // The test screen is 1280 x 1024.
+    QTest::newRow("on the screen: kept")
+        << QByteArray("Left=100\r\nTop=60\r\nWidth=900\r\nHeight=500") << QRect(100, 60, 900, 500);
+    QTest::newRow("larger than the screen, partly off it")
+        << QByteArray("Left=-500\r\nTop=-400\r\nWidth=3000\r\nHeight=2000") << QRect(0, 0, 1280, 1024);
+    QTest::newRow("beyond the right and bottom edges")
+        << QByteArray("Left=1200\r\nTop=1000\r\nWidth=807\r\nHeight=388") << QRect(473, 636, 807, 388);
+}
+
+void SettingsTest::storedPlacementIsBroughtOntoTheScreen() {
+    QFETCH(QByteArray, position);
+    QFETCH(QRect, outer);
+    Write(FIni, "[Position]\r\n" + position + "\r\n");
+    Start();
+    QCOMPARE(FWindow->frameGeometry(), outer);
+    QVERIFY(FWindow->close());
+    const QStringList written = Lines(FIni);
+    QVERIFY(written.contains(QStringLiteral("Left=%1").arg(outer.left())));
+    QVERIFY(written.contains(QStringLiteral("Width=%1").arg(outer.width())));
+}
+
+void SettingsTest::maximisedStateSurvivesARestart() {
+    Write(FIni, "[Position]\r\nLeft=100\r\nTop=60\r\nWidth=900\r\nHeight=500\r\nMaximized=1\r\n");
+    Start();
+    QVERIFY(FWindow->isMaximized());
+    QVERIFY(FWindow->close());
+    QStringList written = Lines(FIni);
+    // The normal geometry stays what the window returns to.
+    for (const char* line : {"Left=100", "Top=60", "Width=900", "Height=500", "Maximized=1"})
+        QVERIFY2(written.contains(QLatin1String(line)), line);
+    FWindow.reset();
+
+    Start();
+    QVERIFY(FWindow->isMaximized());
+    FWindow->showNormal();
+    QTRY_COMPARE(FWindow->frameGeometry(), QRect(100, 60, 900, 500));
+    QVERIFY(FWindow->close());
+    written = Lines(FIni);
+    QVERIFY(written.contains(QStringLiteral("Maximized=0")));
+    QVERIFY(written.contains(QStringLiteral("Width=900")));
+}
+
 void SettingsTest::closeKeepsForeignLinesAndWritesWhatIsInForce() {
     Write(FIni, "[Options]\r\n"
                 "NumDispl=-5\r\n"
@@ -284,7 +342,13 @@ void SettingsTest::settingsSurviveARestart() {
     QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(2), Qt::LeftButton);
     Find<QAction>("MnuOptLngNL")->trigger();
     Find<QAction>("MnuOptToolBar")->trigger();
-    QVERIFY(FWindow->close());
+    {
+        // The new order is unsaved work.
+        ModalScript script;
+        script.Press(QMessageBox::Discard);
+        QVERIFY(FWindow->close());
+        QVERIFY(script.Done());
+    }
     FWindow.reset();
 
     Start();
@@ -315,7 +379,10 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     rows->selectAll();
     QTest::keyClicks(rows, QStringLiteral("4"));
 
+    // The new order is unsaved work: discarded first, then the settings
+    // write fails.
     ModalScript script;
+    script.Press(QMessageBox::Discard);
     if (answer != 0)
         script.Press(QMessageBox::StandardButton(answer));
     else
@@ -323,8 +390,8 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     QCOMPARE(FWindow->close(), closes);
     QVERIFY(script.Done());
     QCOMPARE(script.Unexpected(), 0);
-    QCOMPARE(script.Seen().size(), 1);
-    const SeenWindow& box = script.Seen().first();
+    QCOMPARE(script.Seen().size(), 2);
+    const SeenWindow& box = script.Seen().at(1);
     QCOMPARE(box.Title, QStringLiteral("Error"));
     QCOMPARE(box.Text, QStringLiteral("Unable to write to ") + FIni);
     QCOMPARE(box.Icon, QMessageBox::Critical);
@@ -334,9 +401,9 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
 
     if (!closes) {
         // A later attempt asks again.
-        script.Press(QMessageBox::Ok);
+        script.Press(QMessageBox::Discard).Press(QMessageBox::Ok);
         QVERIFY(FWindow->close());
-        QCOMPARE(script.Seen().size(), 2);
+        QCOMPARE(script.Seen().size(), 4);
     }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// The program's command line: "kovrin [FILE]" opens FILE at start;
+// -h/--help and -v/--version answer on the terminal and end the program.
+//
+// AnswersOnTerminal looks at the raw arguments before any application object
+// exists, so that help and version need no display; an unknown option is no
+// reason to answer there (the GUI application's own options, such as
+// -platform, are taken off later by Qt). StartFile is the FILE of the
+// arguments that Qt left (QCoreApplication::arguments()), empty for none.
+// Neither throws; an unknown option or a second file is reported by
+// ProcessCommandLine on the terminal, ending the program with code 1.
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class QCoreApplication;
+
+namespace kovrin {
+
+// The program's name and version as the terminal shows them.
+inline constexpr const char* ProgramName = "kovrin";
+QString ProgramVersion();
+
+// Adds the options and the FILE argument to parser, with their help texts.
+void DescribeCommandLine(QCommandLineParser& parser);
+
+// True when the arguments (the program's name first) ask for help or the
+// version.
+bool AnswersOnTerminal(const QStringList& arguments);
+
+// Runs the parser over the application's arguments: prints help, the version
+// or an error and ends the process as QCommandLineParser::process does;
+// otherwise returns the file to open at start, empty for none.
+QString ProcessCommandLine(const QCoreApplication& application);
+
+} // namespace kovrin

@@ -1,0 +1,129 @@
+#include "ui/window_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace kovrin {
+
+namespace {
+
+QSize FrameSize(const QWidget& window) {
+    return window.frameGeometry().size() - window.size();
+}
+
+QRect AvailableArea(const QRect& outer, bool hasPosition, const QWidget& window) {
+    QScreen* screen = hasPosition ? QGuiApplication::screenAt(outer.center()) : nullptr;
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : outer;
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(QWidget& window) : QObject(&window), FWindow(window) {
+    FNormalOuter = window.frameGeometry();
+    FEarlierOuter = FNormalOuter;
+    window.installEventFilter(this);
+}
+
+QRect WindowPlacement::FitArea(const QRect& outer, bool hasPosition, const QRect& area) {
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(area.size()));
+    if (hasPosition) {
+        fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() + 1 - fitted.width()));
+        fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() + 1 - fitted.height()));
+    }
+    return fitted;
+}
+
+void WindowPlacement::Apply(const QRect& outer, bool hasPosition, bool maximized) {
+    const QRect fitted = FitArea(outer, hasPosition, AvailableArea(outer, hasPosition, FWindow));
+    FWanted = fitted;
+    FWantedPosition = hasPosition;
+    FSettling = true;
+    // The minimum size must not keep the window larger than the screen.
+    FWindow.setMinimumSize(FWindow.minimumSize().boundedTo(fitted.size()));
+    if (hasPosition)
+        FWindow.move(fitted.topLeft());
+    // Where the platform knows the frame before the window is shown, the
+    // size is final at once.
+    const QSize frame = FrameSize(FWindow);
+    FWindow.resize(fitted.size() - frame);
+    if (!frame.isNull())
+        FSettling = false;
+    if (maximized)
+        FWindow.setWindowState(FWindow.windowState() | Qt::WindowMaximized);
+    FNormalOuter = hasPosition ? fitted : QRect(FWindow.frameGeometry().topLeft(), fitted.size());
+    FEarlierOuter = FNormalOuter;
+}
+
+QRect WindowPlacement::NormalOuter() const {
+    if (FSettling || !Normal() || !FWindow.isVisible())
+        return FNormalOuter;
+    return FWindow.frameGeometry();
+}
+
+bool WindowPlacement::Maximized() const {
+    return FWindow.windowState().testFlag(Qt::WindowMaximized) &&
+           !FWindow.windowState().testFlag(Qt::WindowMinimized);
+}
+
+bool WindowPlacement::Normal() const {
+    return !(FWindow.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+void WindowPlacement::Settle() {
+    if (!FSettling || !Normal() || !FWindow.isVisible())
+        return;
+    const QSize frame = FrameSize(FWindow);
+    if (frame.isNull())
+        return;
+    FSettling = false;
+    // The frame is known now: the wanted outer size becomes the inner one
+    // minus the frame, and the frame goes where it was stored.
+    FWindow.setMinimumSize(FWindow.minimumSize().boundedTo(FWanted.size() - frame));
+    FWindow.resize(FWanted.size() - frame);
+    if (FWantedPosition && FWindow.frameGeometry().topLeft() != FWanted.topLeft())
+        FWindow.move(FWanted.topLeft());
+}
+
+void WindowPlacement::Follow() {
+    // Until the frame is known the window's outer geometry is not yet the one it will have.
+    if (FSettling || !Normal() || !FWindow.isVisible())
+        return;
+    const QRect outer = FWindow.frameGeometry();
+    if (outer != FNormalOuter) {
+        FEarlierOuter = FNormalOuter;
+        FNormalOuter = outer;
+    }
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &FWindow)
+        return false;
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        Settle();
+        Follow();
+        break;
+    case QEvent::WindowStateChange:
+        if (!Normal() && FNormalOuter == FWindow.frameGeometry())
+            FNormalOuter = FEarlierOuter;
+        // Settled after the events of the return to normal, which would undo
+        // a settling done now.
+        if (FSettling && Normal())
+            QTimer::singleShot(0, this, [this] { Settle(); });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace kovrin
