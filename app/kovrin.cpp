@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(kovrin::ProgramIcon());
     kovrin::WindowSetup setup{kovrin::ProgramSettingsFile(), kovrin::RegionalSeparators()};
     setup.StartFile = startFile;
-    kovrin::MainWindow window(std::move(setup));
+    kovrin::TMainWindow window(std::move(setup));
     window.show();
     // For timing the start-up from outside: leave the loop at the first idle
     // moment without closing the window, so that no settings file is written.

@@ -14,8 +14,8 @@
 
 namespace kovrin {
 
-const QString AboutBox::EmailAddress = QStringLiteral("kovrin@example.org");
-const QString AboutBox::WebAddress = QStringLiteral("http://www.example.org/kovrin");
+const QString TAboutBox::EmailAddress = QStringLiteral("kovrin@example.org");
+const QString TAboutBox::WebAddress = QStringLiteral("http://www.example.org/kovrin");
 
 LinkOpener DesktopLinkOpener() {
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -53,7 +53,7 @@ void MarkAsLink(QLabel* label) {
 
 } // namespace
 
-AboutBox::AboutBox(const Session& session, LinkOpener openLink, QWidget* parent)
+TAboutBox::TAboutBox(const Session& session, LinkOpener openLink, QWidget* parent)
     : QDialog(parent), FSession(session), FOpenLink(std::move(openLink)) {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(298, 256);
@@ -93,33 +93,33 @@ AboutBox::AboutBox(const Session& session, LinkOpener openLink, QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool AboutBox::OpenLink(const QString& link) const {
+bool TAboutBox::OpenLink(const QString& link) const {
     return FOpenLink(QUrl(link, QUrl::TolerantMode));
 }
 
-QString AboutBox::MailLink() const {
+QString TAboutBox::MailLink() const {
     return QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") +
            FSession.Text(TextId::MailSubject) + QStringLiteral(" ") + ProgramName + QStringLiteral(" ") +
            ProgramVersion;
 }
 
-void AboutBox::EmailClick() {
+void TAboutBox::EmailClick() {
     if (!OpenLink(MailLink()))
         ShowMessage(this, FSession.Text(TextId::Title), FSession.Text(TextId::MailFailed));
 }
 
-void AboutBox::WebsiteClick() {
+void TAboutBox::WebsiteClick() {
     if (!OpenLink(WebAddress))
         ShowMessage(this, FSession.Text(TextId::Title), FSession.Text(TextId::WebFailed));
 }
 
-void AboutBox::showEvent(QShowEvent* event) {
+void TAboutBox::showEvent(QShowEvent* event) {
     FormShow();
     CentreOnScreen();
     QDialog::showEvent(event);
 }
 
-bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == Email)
@@ -130,7 +130,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void AboutBox::FormShow() {
+void TAboutBox::FormShow() {
     ProgIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     ProgIdn->setText(ProgramName + QStringLiteral(" ") + ProgramVersion + QStringLiteral(" - ") +
                      FSession.Text(TextId::Date));
@@ -143,7 +143,7 @@ void AboutBox::FormShow() {
     MarkAsLink(Website);
 }
 
-void AboutBox::CentreOnScreen() {
+void TAboutBox::CentreOnScreen() {
     if (const QScreen* display = screen()) {
         QRect box = frameGeometry();
         box.moveCenter(display->availableGeometry().center());

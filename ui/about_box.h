@@ -31,10 +31,10 @@ using LinkOpener = std::function<bool(const QUrl&)>;
 // The desktop's own opener.
 LinkOpener DesktopLinkOpener();
 
-class AboutBox : public QDialog {
+class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const Session& session, LinkOpener openLink, QWidget* parent = nullptr);
+    TAboutBox(const Session& session, LinkOpener openLink, QWidget* parent = nullptr);
 
     static const QString EmailAddress;
     static const QString WebAddress;

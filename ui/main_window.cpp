@@ -76,7 +76,7 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width, i
 
 } // namespace
 
-MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
+TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
     : QMainWindow(parent), FSession(std::make_unique<Session>(setup.Regional)), FSetup(std::move(setup)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(ProgramIcon());
@@ -116,7 +116,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     }
 }
 
-MainWindow::~MainWindow() {
+TMainWindow::~TMainWindow() {
     // Children may still signal while they go (a spin box losing the focus
     // clamps its value): cut every connection to this window and to the
     // session first, then let the children go while the session still exists.
@@ -128,13 +128,13 @@ MainWindow::~MainWindow() {
     delete takeCentralWidget();
 }
 
-QAction* MainWindow::AddAction(const char* name, const char* caption) {
+QAction* TMainWindow::AddAction(const char* name, const char* caption) {
     auto* action = new QAction(QString::fromLatin1(caption), this);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-void MainWindow::CreateActions() {
+void TMainWindow::CreateActions() {
     MnuFileNew = AddAction("MnuFileNew", "&New");
     MnuFileNew->setIcon(Picture("page"));
     MnuFileOpen = AddAction("MnuFileOpen", "&Open...");
@@ -173,7 +173,7 @@ void MainWindow::CreateActions() {
     addAction(ActSolve);
 }
 
-void MainWindow::CreateMenus() {
+void TMainWindow::CreateMenus() {
     MnuFile = menuBar()->addMenu(QString());
     MnuFile->setObjectName(QStringLiteral("MnuFile"));
     MnuFile->addActions({MnuFileNew, MnuFileOpen, MnuFileSave, MnuFileSaveAs});
@@ -192,7 +192,7 @@ void MainWindow::CreateMenus() {
     MnuHelp->addAction(MnuHelpAbout);
 }
 
-void MainWindow::CreateToolBar() {
+void TMainWindow::CreateToolBar() {
     ToolBar = new QToolBar;
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setFixedHeight(24);
@@ -224,7 +224,7 @@ void MainWindow::CreateToolBar() {
     }
 }
 
-QWidget* MainWindow::CreateDataPanel() {
+QWidget* TMainWindow::CreateDataPanel() {
     PnlData = new QFrame;
     PnlData->setObjectName(QStringLiteral("PnlData"));
     PnlData->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -266,7 +266,7 @@ QWidget* MainWindow::CreateDataPanel() {
     return PnlData;
 }
 
-QWidget* MainWindow::CreateButtonPanel() {
+QWidget* TMainWindow::CreateButtonPanel() {
     PnlButton = new QFrame;
     PnlButton->setObjectName(QStringLiteral("PnlButton"));
     PnlButton->setFixedWidth(110);
@@ -286,7 +286,7 @@ QWidget* MainWindow::CreateButtonPanel() {
     return PnlButton;
 }
 
-void MainWindow::CreateStatusBar() {
+void TMainWindow::CreateStatusBar() {
     StatusBar = new StatusPanels(PanelCount);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFont(DesignFont("MS Sans Serif", 13));
@@ -298,16 +298,16 @@ void MainWindow::CreateStatusBar() {
     StatusBar->installEventFilter(this);
 }
 
-GridFontDialog& MainWindow::FontDialog() {
+GridFontDialog& TMainWindow::FontDialog() {
     if (!DlgFont) {
         DlgFont = new GridFontDialog(this);
         DlgFont->setObjectName(QStringLiteral("DlgFont"));
-        connect(DlgFont, &GridFontDialog::Applied, this, &MainWindow::DlgFontApply);
+        connect(DlgFont, &GridFontDialog::Applied, this, &TMainWindow::DlgFontApply);
     }
     return *DlgFont;
 }
 
-QFileDialog* MainWindow::NewFileDialog(const char* name) {
+QFileDialog* TMainWindow::NewFileDialog(const char* name) {
     auto* dialog = new QFileDialog(this);
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -315,7 +315,7 @@ QFileDialog* MainWindow::NewFileDialog(const char* name) {
     return dialog;
 }
 
-QFileDialog& MainWindow::FileOpenDialog() {
+QFileDialog& TMainWindow::FileOpenDialog() {
     if (!DlgFileOpen) {
         DlgFileOpen = NewFileDialog("DlgFileOpen");
         DlgFileOpen->setAcceptMode(QFileDialog::AcceptOpen);
@@ -324,7 +324,7 @@ QFileDialog& MainWindow::FileOpenDialog() {
     return *DlgFileOpen;
 }
 
-QFileDialog& MainWindow::FileSaveDialog() {
+QFileDialog& TMainWindow::FileSaveDialog() {
     if (!DlgFileSave) {
         DlgFileSave = NewFileDialog("DlgFileSave");
         DlgFileSave->setAcceptMode(QFileDialog::AcceptSave);
@@ -334,51 +334,51 @@ QFileDialog& MainWindow::FileSaveDialog() {
     return *DlgFileSave;
 }
 
-AboutBox& MainWindow::About() {
+TAboutBox& TMainWindow::About() {
     if (!DlgAbout) {
-        DlgAbout = new AboutBox(*FSession, FSetup.OpenLink, this);
+        DlgAbout = new TAboutBox(*FSession, FSetup.OpenLink, this);
         DlgAbout->setObjectName(QStringLiteral("AboutBox"));
     }
     return *DlgAbout;
 }
 
-void MainWindow::ConnectHandlers() {
-    connect(FSession.get(), &Session::Changed, this, &MainWindow::SessionChanged);
+void TMainWindow::ConnectHandlers() {
+    connect(FSession.get(), &Session::Changed, this, &TMainWindow::SessionChanged);
 
-    connect(MnuFileNew, &QAction::triggered, this, &MainWindow::MnuFileNewClick);
-    connect(MnuFileOpen, &QAction::triggered, this, &MainWindow::MnuFileOpenClick);
-    connect(MnuFileSave, &QAction::triggered, this, &MainWindow::MnuFileSaveClick);
-    connect(MnuFileSaveAs, &QAction::triggered, this, &MainWindow::MnuFileSaveAsClick);
+    connect(MnuFileNew, &QAction::triggered, this, &TMainWindow::MnuFileNewClick);
+    connect(MnuFileOpen, &QAction::triggered, this, &TMainWindow::MnuFileOpenClick);
+    connect(MnuFileSave, &QAction::triggered, this, &TMainWindow::MnuFileSaveClick);
+    connect(MnuFileSaveAs, &QAction::triggered, this, &TMainWindow::MnuFileSaveAsClick);
     connect(MnuFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(MnuOptToolBar, &QAction::triggered, this, &MainWindow::MnuOptToolBarClick);
-    connect(MnuOptHints, &QAction::triggered, this, &MainWindow::MnuOptHintsClick);
-    connect(MnuOptFont, &QAction::triggered, this, &MainWindow::MnuOptFontClick);
+    connect(MnuOptToolBar, &QAction::triggered, this, &TMainWindow::MnuOptToolBarClick);
+    connect(MnuOptHints, &QAction::triggered, this, &TMainWindow::MnuOptHintsClick);
+    connect(MnuOptFont, &QAction::triggered, this, &TMainWindow::MnuOptFontClick);
     connect(MnuOptLngUS, &QAction::triggered, this,
             [this] { Run([this] { FSession->SwitchLanguage(Language::English); }); });
     connect(MnuOptLngNL, &QAction::triggered, this,
             [this] { Run([this] { FSession->SwitchLanguage(Language::Dutch); }); });
-    connect(MnuHelpAbout, &QAction::triggered, this, &MainWindow::MnuHelpAboutClick);
+    connect(MnuHelpAbout, &QAction::triggered, this, &TMainWindow::MnuHelpAboutClick);
     connect(ActSolve, &QAction::triggered, BtnSolve, &QPushButton::click);
 
-    connect(BtnSolve, &QPushButton::clicked, this, &MainWindow::BtnSolveClick);
-    connect(EditRowCount, &SpinEdit::Changed, this, &MainWindow::EditRowCountChange);
-    connect(GrpNumDisplay, &RadioGroup::Clicked, this, &MainWindow::GrpNumDisplayClick);
-    connect(GrpPrecision, &ClickGroupBox::Clicked, this, &MainWindow::GrpNumDisplayClick);
-    connect(GrpDigits, &ClickGroupBox::Clicked, this, &MainWindow::GrpNumDisplayClick);
-    connect(EditPrecision, &SpinEdit::Changed, this, &MainWindow::EditPrecisionChange);
-    connect(EditDigits, &SpinEdit::Changed, this, &MainWindow::EditDigitsChange);
-    connect(GrpDecSep, &RadioGroup::Clicked, this, &MainWindow::GrpDecSepClick);
+    connect(BtnSolve, &QPushButton::clicked, this, &TMainWindow::BtnSolveClick);
+    connect(EditRowCount, &SpinEdit::Changed, this, &TMainWindow::EditRowCountChange);
+    connect(GrpNumDisplay, &RadioGroup::Clicked, this, &TMainWindow::GrpNumDisplayClick);
+    connect(GrpPrecision, &ClickGroupBox::Clicked, this, &TMainWindow::GrpNumDisplayClick);
+    connect(GrpDigits, &ClickGroupBox::Clicked, this, &TMainWindow::GrpNumDisplayClick);
+    connect(EditPrecision, &SpinEdit::Changed, this, &TMainWindow::EditPrecisionChange);
+    connect(EditDigits, &SpinEdit::Changed, this, &TMainWindow::EditDigitsChange);
+    connect(GrpDecSep, &RadioGroup::Clicked, this, &TMainWindow::GrpDecSepClick);
     StatusBar->OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& area) {
         StatusBarDrawPanel(canvas, panel, area);
     };
 
-    connect(HSplitter, &PaneSplitter::Moved, this, &MainWindow::HSplitterMoved);
-    connect(InpSplitter, &PaneSplitter::Moved, this, &MainWindow::InpSplitterMoved);
-    connect(OutSplitter, &PaneSplitter::Moved, this, &MainWindow::OutSplitterMoved);
-    connect(FIdleTimer, &QTimer::timeout, this, &MainWindow::AppIdle);
+    connect(HSplitter, &PaneSplitter::Moved, this, &TMainWindow::HSplitterMoved);
+    connect(InpSplitter, &PaneSplitter::Moved, this, &TMainWindow::InpSplitterMoved);
+    connect(OutSplitter, &PaneSplitter::Moved, this, &TMainWindow::OutSplitterMoved);
+    connect(FIdleTimer, &QTimer::timeout, this, &TMainWindow::AppIdle);
 }
 
-void MainWindow::setVisible(bool visible) {
+void TMainWindow::setVisible(bool visible) {
     if (visible && !FSettingsRead) {
         FSettingsRead = true;
         Run([this] { LoadSettings(); });
@@ -386,7 +386,7 @@ void MainWindow::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
 }
 
-void MainWindow::FormShow() {
+void TMainWindow::FormShow() {
     FStarted = true;
     RefreshView();
     // Opened once the window is up, so that its messages have a window to stand on.
@@ -394,7 +394,7 @@ void MainWindow::FormShow() {
         QTimer::singleShot(0, this, [this] { OpenFromOutside(FSetup.StartFile); });
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
+void TMainWindow::showEvent(QShowEvent* event) {
     if (!FShown) {
         FShown = true;
         Run([this] { FormShow(); });
@@ -402,7 +402,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void TMainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     Run([this, &mayClose] { mayClose = MayDiscardWork(); });
     if (mayClose && SaveSettings()) {
@@ -412,13 +412,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
+void TMainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     UpdateMinimumSize();
     LimitPanels();
 }
 
-void MainWindow::UpdateMinimumSize() {
+void TMainWindow::UpdateMinimumSize() {
     // The limit is the outer size; the frame is what the window manager adds.
     const QSize frame = frameGeometry().size() - geometry().size();
     // A screen smaller than that limit would leave the window partly off it.
@@ -431,21 +431,21 @@ void MainWindow::UpdateMinimumSize() {
     }
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && !FSession->ShowHint()) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::MarkSizesStale() {
+void TMainWindow::MarkSizesStale() {
     FSizesStale = true;
     if (!FIdleTimer->isActive()) {
         FIdleTimer->start();
     }
 }
 
-void MainWindow::AppIdle() {
+void TMainWindow::AppIdle() {
     if (FSizesStale) {
         FitGrids();
         FSizesStale = false;

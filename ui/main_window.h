@@ -68,7 +68,7 @@ struct WindowSetup {
     QString StartFile = {};
 };
 
-class MainWindow : public QMainWindow {
+class TMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The outer size at first start, frame included.
@@ -87,8 +87,8 @@ public:
         PanelCount
     };
 
-    explicit MainWindow(WindowSetup setup, QWidget* parent = nullptr);
-    ~MainWindow() override;
+    explicit TMainWindow(WindowSetup setup, QWidget* parent = nullptr);
+    ~TMainWindow() override;
 
     Session& Model() { return *FSession; }
     const Session& Model() const { return *FSession; }
@@ -110,7 +110,7 @@ public:
     GridFontDialog& FontDialog();
     QFileDialog& FileOpenDialog();
     QFileDialog& FileSaveDialog();
-    AboutBox& About();
+    TAboutBox& About();
 
     // Opens a data file as Open does once its dialog has chosen it, after the
     // unsaved-work question; errors are reported as Open reports them.
@@ -269,7 +269,7 @@ private:
     GridFontDialog* DlgFont = nullptr;
     QFileDialog* DlgFileOpen = nullptr;
     QFileDialog* DlgFileSave = nullptr;
-    AboutBox* DlgAbout = nullptr;
+    TAboutBox* DlgAbout = nullptr;
 
     QTimer* FIdleTimer = nullptr;
     std::unique_ptr<TextWidths> FGridWidths;

@@ -12,11 +12,11 @@
 
 namespace kovrin {
 
-void MainWindow::ShowText(TextId id) {
+void TMainWindow::ShowText(TextId id) {
     ShowMessage(this, Text(TextId::Title), Text(id));
 }
 
-void MainWindow::BtnSolveClick() {
+void TMainWindow::BtnSolveClick() {
     Run([this] {
         if (!FSession->Solve()) {
             ShowText(TextId::NoSolution);
@@ -24,15 +24,15 @@ void MainWindow::BtnSolveClick() {
     });
 }
 
-void MainWindow::MnuOptToolBarClick() {
+void TMainWindow::MnuOptToolBarClick() {
     FSession->SetToolBarShown(!FSession->ToolBarShown());
 }
 
-void MainWindow::MnuOptHintsClick() {
+void TMainWindow::MnuOptHintsClick() {
     Run([this] { FSession->ToggleHints(); });
 }
 
-void MainWindow::MnuOptFontClick() {
+void TMainWindow::MnuOptFontClick() {
     Run([this] {
         QFont font = GridQFont();
         QColor color = GridColor();
@@ -43,31 +43,31 @@ void MainWindow::MnuOptFontClick() {
     });
 }
 
-void MainWindow::DlgFontApply(const QFont& font, const QColor& color) {
+void TMainWindow::DlgFontApply(const QFont& font, const QColor& color) {
     Run([this, &font, &color] { FSession->SetGridFont(FromQFont(font), ColorNumber(color)); });
 }
 
-void MainWindow::MnuHelpAboutClick() {
+void TMainWindow::MnuHelpAboutClick() {
     About().exec();
 }
 
-void MainWindow::EditRowCountChange() {
+void TMainWindow::EditRowCountChange() {
     Run([this] { FSession->SetOrder(EditRowCount->Value()); });
 }
 
-void MainWindow::GrpNumDisplayClick() {
+void TMainWindow::GrpNumDisplayClick() {
     Run([this] { FSession->SetDisplayMode(GrpNumDisplay->ItemIndex()); });
 }
 
-void MainWindow::EditPrecisionChange() {
+void TMainWindow::EditPrecisionChange() {
     Run([this] { FSession->SetPrecision(EditPrecision->Value()); });
 }
 
-void MainWindow::EditDigitsChange() {
+void TMainWindow::EditDigitsChange() {
     Run([this] { FSession->SetDigits(EditDigits->Value()); });
 }
 
-void MainWindow::GrpDecSepClick() {
+void TMainWindow::GrpDecSepClick() {
     Run([this] { FSession->SetDecimalSeparator(GrpDecSep->ItemIndex() == 1 ? ',' : '.'); });
 }
 

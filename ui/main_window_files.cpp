@@ -68,14 +68,14 @@ QString ChooseSaveFile(QFileDialog& dialog, const QString& current) {
 
 } // namespace
 
-void MainWindow::MnuFileNewClick() {
+void TMainWindow::MnuFileNewClick() {
     Run([this] {
         if (MayDiscardWork())
             FSession->New();
     });
 }
 
-void MainWindow::MnuFileOpenClick() {
+void TMainWindow::MnuFileOpenClick() {
     Run([this] {
         if (!MayDiscardWork())
             return;
@@ -85,7 +85,7 @@ void MainWindow::MnuFileOpenClick() {
     });
 }
 
-void MainWindow::OpenFile(const QString& name) {
+void TMainWindow::OpenFile(const QString& name) {
     Session::OpenResult result;
     {
         BusyCursor busy;
@@ -97,22 +97,22 @@ void MainWindow::OpenFile(const QString& name) {
         ShowText(TextId::NoSolution);
 }
 
-void MainWindow::OpenFromOutside(const QString& name) {
+void TMainWindow::OpenFromOutside(const QString& name) {
     Run([this, name] {
         if (MayDiscardWork())
             OpenFile(QFileInfo(name).absoluteFilePath());
     });
 }
 
-void MainWindow::MnuFileSaveClick() {
+void TMainWindow::MnuFileSaveClick() {
     SaveData();
 }
 
-void MainWindow::MnuFileSaveAsClick() {
+void TMainWindow::MnuFileSaveAsClick() {
     Run([this] { SaveDataAs(); });
 }
 
-bool MainWindow::SaveDataAs() {
+bool TMainWindow::SaveDataAs() {
     const QString chosen = ChooseSaveFile(FileSaveDialog(), FSession->FileName());
     if (chosen.isEmpty())
         return false;
@@ -126,7 +126,7 @@ bool MainWindow::SaveDataAs() {
     return saved;
 }
 
-bool MainWindow::SaveData() {
+bool TMainWindow::SaveData() {
     if (FSession->FileName().isEmpty())
         return false;
     bool saved = false;
@@ -139,7 +139,7 @@ bool MainWindow::SaveData() {
     return saved;
 }
 
-bool MainWindow::MayDiscardWork() {
+bool TMainWindow::MayDiscardWork() {
     if (!FSession->Modified())
         return true;
     const WorkQuestion question{Text(TextId::Title), Text(TextId::SaveChanges), Text(TextId::ButtonSave),
@@ -157,7 +157,7 @@ bool MainWindow::MayDiscardWork() {
     return false;
 }
 
-void MainWindow::ShowTitle() {
+void TMainWindow::ShowTitle() {
     QString title = Text(TextId::Title);
     if (!FSession->FileName().isEmpty())
         title = QFileInfo(FSession->FileName()).fileName() + QStringLiteral(" - ") + title;
@@ -182,12 +182,12 @@ QString DroppedFile(const QMimeData* data) {
 
 } // namespace
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!DroppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void MainWindow::dropEvent(QDropEvent* event) {
+void TMainWindow::dropEvent(QDropEvent* event) {
     const QString name = DroppedFile(event->mimeData());
     if (name.isEmpty())
         return;

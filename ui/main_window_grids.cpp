@@ -19,7 +19,7 @@
 
 namespace kovrin {
 
-void MainWindow::SetUpGrids() {
+void TMainWindow::SetUpGrids() {
     // Round and round the window; the tool bar is left to the mouse and the
     // shortcut keys. A radio group is one stop, at its selected item.
     QWidget* const path[] = {GridInpMatrix, GridInpVector, GridInverse,   GridSolution, BtnSolve,
@@ -28,7 +28,7 @@ void MainWindow::SetUpGrids() {
         setTabOrder(path[i], path[i + 1]);
     }
     for (StringGrid* grid : {GridInpMatrix, GridInpVector}) {
-        connect(grid, &StringGrid::PasteRefused, this, &MainWindow::PasteRefused);
+        connect(grid, &StringGrid::PasteRefused, this, &TMainWindow::PasteRefused);
         grid->Editor()->installEventFilter(this);
     }
     for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
@@ -36,10 +36,10 @@ void MainWindow::SetUpGrids() {
     }
     StatusBar->installEventFilter(this);
     StatusBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StatusBar, &QWidget::customContextMenuRequested, this, &MainWindow::StatusBarMenu);
+    connect(StatusBar, &QWidget::customContextMenuRequested, this, &TMainWindow::StatusBarMenu);
 }
 
-void MainWindow::ShowStaleMarks() {
+void TMainWindow::ShowStaleMarks() {
     const bool stale = FSession->ResultsStale();
     GridInverse->Model().SetStale(stale);
     GridSolution->Model().SetStale(stale);
@@ -48,12 +48,12 @@ void MainWindow::ShowStaleMarks() {
     ShowCondition();
 }
 
-void MainWindow::PasteRefused(int row, int col, const QString& text) {
+void TMainWindow::PasteRefused(int row, int col, const QString& text) {
     ShowMessage(this, Text(TextId::Title),
                 Text(TextId::PasteNotANumber).arg(QString::number(row), QString::number(col), text));
 }
 
-void MainWindow::StatusBarMenu(const QPoint& point) {
+void TMainWindow::StatusBarMenu(const QPoint& point) {
     const EquationState& state = FSession->State();
     if (StatusBar->PanelAt(point) != PanelDeterminant || !state.FSolved) {
         return;

@@ -39,7 +39,7 @@ bool CloseAfterFailedWrite(QWidget* parent, const QString& text) {
 
 } // namespace
 
-Settings MainWindow::CurrentSettings() const {
+Settings TMainWindow::CurrentSettings() const {
     Settings placement;
     const QRect outer = FPlacement->NormalOuter();
     placement.Left = outer.left();
@@ -52,7 +52,7 @@ Settings MainWindow::CurrentSettings() const {
     return FSession->CurrentSettings(placement, logicalDpiY());
 }
 
-void MainWindow::LoadSettings() {
+void TMainWindow::LoadSettings() {
     BusyCursor busy;
     const TIniFile file(NativePath(FSetup.SettingsFile));
     Settings defaults = CurrentSettings();
@@ -74,7 +74,7 @@ void MainWindow::LoadSettings() {
     FSession->StartUp(stored);
 }
 
-bool MainWindow::SaveSettings() {
+bool TMainWindow::SaveSettings() {
     QString failure;
     try {
         BusyCursor busy;

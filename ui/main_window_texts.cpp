@@ -21,7 +21,7 @@
 
 namespace kovrin {
 
-void MainWindow::Retranslate() {
+void TMainWindow::Retranslate() {
     ShowTitle();
     MnuFile->setTitle(Text(TextId::MenuFile));
     MnuOptions->setTitle(Text(TextId::MenuOptions));
@@ -69,7 +69,7 @@ void MainWindow::Retranslate() {
     GrpDecSep->SetItems({Text(TextId::Dot), Text(TextId::Comma)});
 }
 
-void MainWindow::RetranslateFileDialogs() {
+void TMainWindow::RetranslateFileDialogs() {
     const QStringList filters{Text(TextId::DataFiles) + QStringLiteral(" (*.dat)"),
                               Text(TextId::AllFiles) + QStringLiteral(" (*.*)")};
     if (DlgFileOpen) {

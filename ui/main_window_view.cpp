@@ -48,15 +48,15 @@ void ShowValue(SpinEdit& box, int value) {
 
 } // namespace
 
-QColor MainWindow::GridColor() const {
+QColor TMainWindow::GridColor() const {
     return ToQColor(FSession->Color());
 }
 
-QFont MainWindow::GridQFont() const {
+QFont TMainWindow::GridQFont() const {
     return ToQFont(FSession->Font());
 }
 
-void MainWindow::SessionChanged(Session::Changes what) {
+void TMainWindow::SessionChanged(Session::Changes what) {
     if (what & Session::LanguageSwitched) {
         FQtTexts.Follow(FSession->TextLanguage());
         Retranslate();
@@ -83,7 +83,7 @@ void MainWindow::SessionChanged(Session::Changes what) {
     ShowTitle();
 }
 
-void MainWindow::ShowDisplayOptions() {
+void TMainWindow::ShowDisplayOptions() {
     const QSignalBlocker quietModes(GrpNumDisplay);
     GrpNumDisplay->SetItemIndex(FSession->DisplayMode());
     ShowValue(*EditPrecision, FSession->Precision());
@@ -99,7 +99,7 @@ void MainWindow::ShowDisplayOptions() {
     }
 }
 
-void MainWindow::ShowSwitches() {
+void TMainWindow::ShowSwitches() {
     const bool toolBar = FSession->ToolBarShown();
     ToolBar->setHidden(!toolBar);
     MnuOptToolBar->setChecked(toolBar);
@@ -109,11 +109,11 @@ void MainWindow::ShowSwitches() {
     MnuOptLngNL->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::Dutch));
 }
 
-void MainWindow::ShowOrder() {
+void TMainWindow::ShowOrder() {
     ShowValue(*EditRowCount, FSession->State().FRowCount);
 }
 
-void MainWindow::ShowStatus() {
+void TMainWindow::ShowStatus() {
     const EquationState& state = FSession->State();
     StatusBar->SetText(PanelDeterminant, state.FSolved ? FSession->FormatValue(state.FDeterminant) : QString());
     ShowCondition();
@@ -121,7 +121,7 @@ void MainWindow::ShowStatus() {
     MnuFileSave->setEnabled(!FSession->FileName().isEmpty());
 }
 
-void MainWindow::ShowCondition() {
+void TMainWindow::ShowCondition() {
     const ConditionReport condition = FSession->Condition();
     // The condition number belongs to the results: stale with them, and then
     // its hint says so rather than how many digits it vouches for.
@@ -132,7 +132,7 @@ void MainWindow::ShowCondition() {
     StatusBar->SetStale(PanelCondition, stale);
 }
 
-void MainWindow::RefreshView() {
+void TMainWindow::RefreshView() {
     for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
         grid->Model().Refill();
     }
@@ -140,7 +140,7 @@ void MainWindow::RefreshView() {
     MarkSizesStale();
 }
 
-void MainWindow::ApplyGridFont() {
+void TMainWindow::ApplyGridFont() {
     const QFont font = GridQFont();
     const QColor color = GridColor();
     for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
@@ -149,7 +149,7 @@ void MainWindow::ApplyGridFont() {
     }
 }
 
-void MainWindow::StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area) {
+void TMainWindow::StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area) {
     const StatusPanels::Panel& shown = StatusBar->Panels(panel);
     const int width = TextWidth(canvas.fontMetrics(), shown.Text);
     if (shown.Width < width + 10) {
@@ -159,7 +159,7 @@ void MainWindow::StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& ar
     canvas.drawText(QRect(left, area.top(), width, area.height()), Qt::AlignLeft | Qt::AlignTop, shown.Text);
 }
 
-void MainWindow::LimitPanels() {
+void TMainWindow::LimitPanels() {
     if (!FStarted) {
         return;
     }
@@ -181,26 +181,26 @@ void MainWindow::LimitPanels() {
     GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
 }
 
-void MainWindow::HSplitterMoved() {
+void TMainWindow::HSplitterMoved() {
     LimitPanels();
 }
 
-void MainWindow::InpSplitterMoved() {
+void TMainWindow::InpSplitterMoved() {
     GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
 }
 
-void MainWindow::OutSplitterMoved() {
+void TMainWindow::OutSplitterMoved() {
     GrpInpVector->setFixedWidth(GrpSolution->minimumWidth());
 }
 
-const TextWidths& MainWindow::GridWidths() {
+const TextWidths& TMainWindow::GridWidths() {
     if (!FGridWidths || FGridWidths->Font() != GridInpMatrix->font()) {
         FGridWidths = std::make_unique<TextWidths>(GridInpMatrix->font());
     }
     return *FGridWidths;
 }
 
-void MainWindow::FitGrids() {
+void TMainWindow::FitGrids() {
     if (!FStarted) {
         return;
     }

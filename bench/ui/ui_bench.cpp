@@ -19,15 +19,15 @@
 
 namespace {
 
-using kovrin::MainWindow;
+using kovrin::TMainWindow;
 using kovrin::StringGrid;
 
 constexpr int Order = 25;
 
 // A solved 25 x 25 system whose results have long texts; the settings file
 // lies in a folder of its own.
-std::unique_ptr<MainWindow> SolvedWindow(const QTemporaryDir& folder) {
-    auto window = std::make_unique<MainWindow>(
+std::unique_ptr<TMainWindow> SolvedWindow(const QTemporaryDir& folder) {
+    auto window = std::make_unique<TMainWindow>(
         kovrin::WindowSetup{folder.filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     window->show();
     QApplication::processEvents();
@@ -44,7 +44,7 @@ std::unique_ptr<MainWindow> SolvedWindow(const QTemporaryDir& folder) {
     return window;
 }
 
-std::vector<std::vector<QString>> GridTexts(const MainWindow& window) {
+std::vector<std::vector<QString>> GridTexts(const TMainWindow& window) {
     std::vector<std::vector<QString>> texts;
     for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
         const auto* grid = window.findChild<StringGrid*>(QString::fromLatin1(name));

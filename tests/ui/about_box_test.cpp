@@ -61,7 +61,7 @@ bool NoLink(const QUrl&) {
     return true;
 }
 
-QLabel* LinkLabel(AboutBox& box, const QString& link) {
+QLabel* LinkLabel(TAboutBox& box, const QString& link) {
     return link == QLatin1String("Email") ? box.Email : box.Website;
 }
 
@@ -79,7 +79,7 @@ private slots:
     void cleanup() { FSession.reset(); }
 
     void dialogFrame() {
-        AboutBox box(*FSession, NoLink);
+        TAboutBox box(*FSession, NoLink);
         QCOMPARE(box.size(), QSize(298, 256));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         for (const char* name : {"Panel", "ProgTitle", "ProgIdn", "ProgIcon", "ProgTarget", "Copyright",
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, identity);
-        AboutBox box(*FSession, NoLink);
+        TAboutBox box(*FSession, NoLink);
         if (!earlier.isEmpty()) {
             SetLanguage(earlier);
             box.show();
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(box.ProgTitle->text(), title);
         QCOMPARE(box.ProgIdn->text(), identity);
         QCOMPARE(box.ProgTarget->text(), QStringLiteral("Windows 95"));
-        QCOMPARE(box.Email->text(), AboutBox::EmailAddress);
-        QCOMPARE(box.Website->text(), AboutBox::WebAddress);
+        QCOMPARE(box.Email->text(), TAboutBox::EmailAddress);
+        QCOMPARE(box.Website->text(), TAboutBox::WebAddress);
         QVERIFY(!box.Copyright->text().isEmpty());
         QVERIFY(box.Copyright->text() != QLatin1String("Copyright"));
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));
@@ -156,9 +156,9 @@ private slots:
         QFETCH(QString, expected);
         SetLanguage(language);
         if (link == QLatin1String("Email"))
-            QCOMPARE(AboutBox(*FSession, NoLink).MailLink(), expected);
+            QCOMPARE(TAboutBox(*FSession, NoLink).MailLink(), expected);
         QList<QUrl> opened;
-        AboutBox box(*FSession, [&opened](const QUrl& url) {
+        TAboutBox box(*FSession, [&opened](const QUrl& url) {
             opened.append(url);
             return true;
         });
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QString, message);
         SetLanguage(language);
         int calls = 0;
-        AboutBox box(*FSession, [&calls](const QUrl&) {
+        TAboutBox box(*FSession, [&calls](const QUrl&) {
             ++calls;
             return false;
         });
@@ -212,7 +212,7 @@ private slots:
     }
 
     void linksStayMarkedOverShowings() {
-        AboutBox box(*FSession, NoLink);
+        TAboutBox box(*FSession, NoLink);
         for (int showing = 1; showing <= 3; ++showing) {
             box.show();
             for (QLabel* link : {box.Email, box.Website}) {
@@ -230,7 +230,7 @@ private slots:
     }
     void modalShowingCloses() {
         QFETCH(bool, byKey);
-        AboutBox box(*FSession, NoLink);
+        TAboutBox box(*FSession, NoLink);
         QTimer::singleShot(0, &box, [&box, byKey] {
             if (byKey)
                 QTest::keyClick(&box, Qt::Key_Return);

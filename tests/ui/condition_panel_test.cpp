@@ -40,7 +40,7 @@ QStringList ScaledHilbert() {
 }
 
 // What a case does to the window after a successful Solve.
-using AfterStep = std::function<void(MainWindow&)>;
+using AfterStep = std::function<void(TMainWindow&)>;
 
 } // namespace
 
@@ -63,7 +63,7 @@ private slots:
 private:
     template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
     StatusPanels* Bar() const { return Find<StatusPanels>("StatusBar"); }
-    const StatusPanels::Panel& Value() const { return Bar()->Panels(MainWindow::PanelCondition); }
+    const StatusPanels::Panel& Value() const { return Bar()->Panels(TMainWindow::PanelCondition); }
     void Enter(int n, const QStringList& coefficients);
     void Solve() { QTest::mouseClick(Find<QPushButton>("BtnSolve"), Qt::LeftButton); }
     // The tool tip the value panel shows when asked, empty for none.
@@ -72,7 +72,7 @@ private:
     bool DrawnInWarningColour() const;
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<MainWindow> FWindow;
+    std::unique_ptr<TMainWindow> FWindow;
     std::unique_ptr<MessageBoxCatcher> FBoxes;
 };
 
@@ -81,7 +81,7 @@ void ConditionPanelTest::init() {
     QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
     FWindow =
-        std::make_unique<MainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
+        std::make_unique<TMainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -106,7 +106,7 @@ void ConditionPanelTest::Enter(int n, const QStringList& coefficients) {
 }
 
 QString ConditionPanelTest::AskHint() {
-    const QPoint at = Bar()->PanelRect(MainWindow::PanelCondition).center();
+    const QPoint at = Bar()->PanelRect(TMainWindow::PanelCondition).center();
     QHelpEvent ask(QEvent::ToolTip, at, Bar()->mapToGlobal(at));
     // A tool tip goes away with a delay: wait, or the last one would answer.
     QToolTip::hideText();
@@ -118,7 +118,7 @@ QString ConditionPanelTest::AskHint() {
 }
 
 bool ConditionPanelTest::DrawnInWarningColour() const {
-    const QImage drawn = Bar()->grab(Bar()->PanelRect(MainWindow::PanelCondition)).toImage();
+    const QImage drawn = Bar()->grab(Bar()->PanelRect(TMainWindow::PanelCondition)).toImage();
     const QRgb warning = StatusPanels::WarningColor().rgb();
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
@@ -173,7 +173,7 @@ void ConditionPanelTest::shownAfterSolve() {
     QCOMPARE(Value().Warning, !hint.isEmpty());
     QCOMPARE(Value().Hint, hint);
     QCOMPARE(AskHint(), hint);
-    QCOMPARE(Bar()->Panels(MainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
+    QCOMPARE(Bar()->Panels(TMainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
 
     // The panel is fitted to its text at the next idle moment; painted then,
     // no panel widens any more and moves the value.
@@ -188,13 +188,13 @@ void ConditionPanelTest::labelAndHintInBothLanguages() {
     Find<SpinEdit>("EditPrecision")->SetValue(18);
     Solve();
     QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
-    QCOMPARE(Bar()->Panels(MainWindow::PanelConditionLabel).Text, QStringLiteral("Conditiegetal:"));
+    QCOMPARE(Bar()->Panels(TMainWindow::PanelConditionLabel).Text, QStringLiteral("Conditiegetal:"));
     QCOMPARE(Value().Text, QStringLiteral(" 9,44E+05"));
     QCOMPARE(
         AskHint(),
         QStringLiteral("Slecht geconditioneerd: slechts ongeveer 13 significante cijfers zijn betrouwbaar"));
     QTest::mouseClick(Find<QToolButton>("BtnLngUS"), Qt::LeftButton);
-    QCOMPARE(Bar()->Panels(MainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
+    QCOMPARE(Bar()->Panels(TMainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
     QCOMPARE(Value().Text, QStringLiteral(" 9.44E+05"));
     QCOMPARE(AskHint(), QStringLiteral("Ill-conditioned: only about 13 significant digits can be trusted"));
     // Lowering the precision below the threshold takes the marking away.
@@ -219,19 +219,19 @@ void ConditionPanelTest::emptyWithoutResults_data() {
     QTest::addColumn<QStringList>("messages");
     const QStringList none;
     // The typed system is unsaved work: the question comes first.
-    QTest::newRow("new") << AfterStep([](MainWindow& w) { Component<QAction>(&w, "MnuFileNew")->trigger(); })
+    QTest::newRow("new") << AfterStep([](TMainWindow& w) { Component<QAction>(&w, "MnuFileNew")->trigger(); })
                          << QStringList{"Save changes?"};
-    QTest::newRow("no solution") << AfterStep([](MainWindow& w) {
+    QTest::newRow("no solution") << AfterStep([](TMainWindow& w) {
         // Row 2 becomes row 1.
         for (int j = 1; j <= 5; ++j) {
             w.Model().SetEntry(2, j, QString::number(2520 / j));
         }
         QTest::mouseClick(Component<QPushButton>(&w, "BtnSolve"), Qt::LeftButton);
     }) << QStringList{"No solution"};
-    QTest::newRow("order changed") << AfterStep([](MainWindow& w) {
+    QTest::newRow("order changed") << AfterStep([](TMainWindow& w) {
         Component<SpinEdit>(&w, "EditRowCount")->SetValue(4);
     }) << none;
-    QTest::newRow("overflow") << AfterStep([](MainWindow& w) {
+    QTest::newRow("overflow") << AfterStep([](TMainWindow& w) {
         w.Model().SetEntry(1, 1, QStringLiteral("1E4000"));
         w.Model().SetEntry(2, 2, QStringLiteral("1E4000"));
         QTest::mouseClick(Component<QPushButton>(&w, "BtnSolve"), Qt::LeftButton);
@@ -251,7 +251,7 @@ void ConditionPanelTest::emptyWithoutResults() {
     QCOMPARE(Value().Text, QString());
     QVERIFY(!Value().Warning);
     QCOMPARE(AskHint(), QString());
-    QCOMPARE(Bar()->Panels(MainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
+    QCOMPARE(Bar()->Panels(TMainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
 }
 
 QTEST_MAIN(ConditionPanelTest)

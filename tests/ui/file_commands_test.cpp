@@ -69,7 +69,7 @@ private:
     void OpenExample();
     void VerifyExampleState();
     QString FileNamePanel() const {
-        return Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelFileName).Text;
+        return Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelFileName).Text;
     }
     // The menu item and the button are one command: both follow the file name at once.
     void VerifySaveEnabled(bool enabled) const {
@@ -78,13 +78,13 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<MainWindow> FWindow;
+    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void FileCommandsTest::init() {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
-    FWindow = std::make_unique<MainWindow>(WindowSetup{Path(QStringLiteral("kovrin.ini")), {'.', ','}});
+    FWindow = std::make_unique<TMainWindow>(WindowSetup{Path(QStringLiteral("kovrin.ini")), {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));

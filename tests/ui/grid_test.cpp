@@ -67,7 +67,7 @@ private:
     static QString FocusName();
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<MainWindow> FWindow;
+    std::unique_ptr<TMainWindow> FWindow;
     std::unique_ptr<MessageBoxCatcher> FBoxes;
 };
 
@@ -76,7 +76,7 @@ void GridTest::init() {
     QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
     FWindow =
-        std::make_unique<MainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
+        std::make_unique<TMainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -487,8 +487,8 @@ void GridTest::staleResultsAreMarkedUntilTheNextSolve() {
                                   ->data(Grid("GridSolution")->model()->index(0, 0), Qt::ForegroundRole)
                                   .isValid();
         const bool marked = inverse->model()->data(cell, Qt::ForegroundRole).isValid();
-        if (solution != marked || bar->Panels(MainWindow::PanelDeterminant).Stale != marked ||
-            bar->Panels(MainWindow::PanelCondition).Stale != marked ||
+        if (solution != marked || bar->Panels(TMainWindow::PanelDeterminant).Stale != marked ||
+            bar->Panels(TMainWindow::PanelCondition).Stale != marked ||
             FWindow->Model().ResultsStale() != marked) {
             return QStringLiteral("mixed");
         }
@@ -504,12 +504,12 @@ void GridTest::staleResultsAreMarkedUntilTheNextSolve() {
     const QString hint =
         QStringLiteral("These results belong to the previous input; Solve brings them up to date");
     QCOMPARE(inverse->model()->data(cell, Qt::ToolTipRole).toString(), hint);
-    QCOMPARE(bar->Panels(MainWindow::PanelDeterminant).Hint, hint);
-    QCOMPARE(bar->Panels(MainWindow::PanelCondition).Hint, hint);
+    QCOMPARE(bar->Panels(TMainWindow::PanelDeterminant).Hint, hint);
+    QCOMPARE(bar->Panels(TMainWindow::PanelCondition).Hint, hint);
     // The values stay as they were.
     QCOMPARE(inverse->Cells(1, 1), QStringLiteral(" 0.6"));
-    QCOMPARE(bar->Panels(MainWindow::PanelDeterminant).Text, QStringLiteral(" 5"));
-    QVERIFY(!bar->Panels(MainWindow::PanelCondition).Text.isEmpty());
+    QCOMPARE(bar->Panels(TMainWindow::PanelDeterminant).Text, QStringLiteral(" 5"));
+    QVERIFY(!bar->Panels(TMainWindow::PanelCondition).Text.isEmpty());
     QTest::keyClick(Grid("GridInpMatrix")->Editor(), Qt::Key_Escape);
     QCOMPARE(marks(), QStringLiteral("fresh")); // back to the input of the results
     QTest::keyClicks(Grid("GridInpMatrix")->Editor(), QStringLiteral("4"));
@@ -524,8 +524,8 @@ void GridTest::staleResultsAreMarkedUntilTheNextSolve() {
     QCOMPARE(marks(), QStringLiteral("stale"));
     Solve();
     QCOMPARE(marks(), QStringLiteral("fresh"));
-    QVERIFY(bar->Panels(MainWindow::PanelDeterminant).Hint.isEmpty());
-    QVERIFY(bar->Panels(MainWindow::PanelCondition).Hint.isEmpty()); // well conditioned: no warning either
+    QVERIFY(bar->Panels(TMainWindow::PanelDeterminant).Hint.isEmpty());
+    QVERIFY(bar->Panels(TMainWindow::PanelCondition).Hint.isEmpty()); // well conditioned: no warning either
 }
 
 void GridTest::cellHintsFollowTheHintsSwitch() {

@@ -101,7 +101,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<MainWindow> FWindow;
+    std::unique_ptr<TMainWindow> FWindow;
     // Answers every box, so that an unexpected one fails a check instead of
     // blocking the run.
     std::unique_ptr<MessageBoxCatcher> FBoxes;
@@ -114,7 +114,7 @@ void MainWindowTest::init() {
     QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
     FWindow =
-        std::make_unique<MainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
+        std::make_unique<TMainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -428,7 +428,7 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     QCOMPARE(Find<RadioGroup>("GrpDecSep")->Item(1)->text(), QStringLiteral("Komma"));
     QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->Item(2)->text(), QStringLiteral("Vaste komma"));
     QCOMPARE(Find<QGroupBox>("GrpInpVector")->title(), QStringLiteral("Konstanten"));
-    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelFileLabel).Text,
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelFileLabel).Text,
              QStringLiteral("Bestand:"));
     QCOMPARE(ShownTexts(Grid("GridSolution"), 2, false), (QStringList{" 0,8", " 1,4"}));
     auto* open = Find<QFileDialog>("DlgFileOpen");
@@ -631,12 +631,12 @@ void MainWindowTest::sizingPassFitsSharedColumnsAndPanels() {
     const auto* status = Find<StatusPanels>("StatusBar");
     const QFontMetrics statusMetrics(status->font());
     QCOMPARE(status->Panels(0).Width, std::max(50, statusMetrics.horizontalAdvance("Determinant:") + 10));
-    for (const int panel : {MainWindow::PanelConditionLabel, MainWindow::PanelCondition}) {
+    for (const int panel : {TMainWindow::PanelConditionLabel, TMainWindow::PanelCondition}) {
         const QString& text = status->Panels(panel).Text;
         QVERIFY(!text.isEmpty());
         QCOMPARE(status->Panels(panel).Width, std::max(50, statusMetrics.horizontalAdvance(text) + 10));
     }
-    QCOMPARE(status->Panels(MainWindow::PanelFileName).Width, 50);
+    QCOMPARE(status->Panels(TMainWindow::PanelFileName).Width, 50);
     QCOMPARE(status->height(), std::max(19, statusMetrics.height() + 6));
 }
 

@@ -68,7 +68,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> FDir;
     QString FIni;
-    std::unique_ptr<MainWindow> FWindow;
+    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void SettingsTest::init() {
@@ -84,7 +84,7 @@ void SettingsTest::cleanup() {
 }
 
 void SettingsTest::Start() {
-    FWindow = std::make_unique<MainWindow>(WindowSetup{FIni, {'.', ','}});
+    FWindow = std::make_unique<TMainWindow>(WindowSetup{FIni, {'.', ','}});
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));

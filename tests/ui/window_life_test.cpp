@@ -121,7 +121,7 @@ private:
     void Drop(const QList<QUrl>& urls);
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<MainWindow> FWindow;
+    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void WindowLifeTest::init() {
@@ -138,7 +138,7 @@ void WindowLifeTest::cleanup() {
 void WindowLifeTest::Start(const QString& startFile) {
     WindowSetup setup{Path(QStringLiteral("kovrin.ini")), {'.', ','}};
     setup.StartFile = startFile;
-    FWindow = std::make_unique<MainWindow>(std::move(setup));
+    FWindow = std::make_unique<TMainWindow>(std::move(setup));
     FWindow->show();
     QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -332,8 +332,8 @@ void WindowLifeTest::overflowOnOpenShowsWhatTheStateHolds() {
     QCOMPARE(Cell("GridInpVector", 1, 2), FWindow->FormatValue(1));
     QVERIFY(Cell("GridSolution", 1, 1).isEmpty());
     QVERIFY(Cell("GridInverse", 1, 1).isEmpty());
-    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelDeterminant).Text, QString());
-    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelFileName).Text, huge);
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelDeterminant).Text, QString());
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelFileName).Text, huge);
     QCOMPARE(FWindow->windowTitle(), QStringLiteral("huge.dat - Gauss-Jordan matrix elimination"));
 }
 
@@ -358,7 +358,7 @@ void WindowLifeTest::failedSaveAsKeepsTheEarlierName() {
     QCOMPARE(script.Texts().last(), QStringLiteral("Unable to save data"));
     QCOMPARE(FWindow->FileName(), QString());
     QVERIFY(!Find<QToolButton>("BtnFileSave")->isEnabled());
-    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelFileName).Text, QString());
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelFileName).Text, QString());
     QVERIFY(QDir(blocked).removeRecursively());
 
     script.ChooseFile(first);
@@ -369,7 +369,7 @@ void WindowLifeTest::failedSaveAsKeepsTheEarlierName() {
     QCOMPARE(script.Unexpected(), 0);
     QCOMPARE(FWindow->FileName(), first);
     QVERIFY(Find<QToolButton>("BtnFileSave")->isEnabled());
-    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(MainWindow::PanelFileName).Text, first);
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelFileName).Text, first);
 }
 
 void WindowLifeTest::startFileOpensAsOpenDoes_data() {
@@ -477,7 +477,7 @@ void WindowLifeTest::installedCopyKeepsSettingsInTheUsersFolder() {
     // A portable copy keeps its settings beside itself.
     QCOMPARE(SettingsFileFor(Path(QStringLiteral("kovrin"))), Path(QStringLiteral("kovrin.ini")));
 
-    FWindow = std::make_unique<MainWindow>(WindowSetup{perUser, {'.', ','}});
+    FWindow = std::make_unique<TMainWindow>(WindowSetup{perUser, {'.', ','}});
     FWindow->show();
     ModalScript script;
     QVERIFY(FWindow->close());
