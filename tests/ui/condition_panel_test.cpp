@@ -80,11 +80,7 @@ void ConditionPanelTest::init() {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
-    FWindow =
-        std::make_unique<TMainWindow>(WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
-    FWindow->show();
-    QApplication::setActiveWindow(FWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    ShowWindow(FWindow, WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     QTRY_VERIFY(!FWindow->SizesStale());
 }
 

@@ -84,10 +84,7 @@ private:
 void FileCommandsTest::init() {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
-    FWindow = std::make_unique<TMainWindow>(WindowSetup{Path(QStringLiteral("kovrin.ini")), {'.', ','}});
-    FWindow->show();
-    QApplication::setActiveWindow(FWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    ShowWindow(FWindow, WindowSetup{Path(QStringLiteral("kovrin.ini")), {'.', ','}});
 }
 
 void FileCommandsTest::cleanup() {

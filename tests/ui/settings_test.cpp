@@ -84,10 +84,7 @@ void SettingsTest::cleanup() {
 }
 
 void SettingsTest::Start() {
-    FWindow = std::make_unique<TMainWindow>(WindowSetup{FIni, {'.', ','}});
-    FWindow->show();
-    QApplication::setActiveWindow(FWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    ShowWindow(FWindow, WindowSetup{FIni, {'.', ','}});
 }
 
 void SettingsTest::settingsFileLiesBesideTheProgram() {

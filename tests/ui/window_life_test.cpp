@@ -138,10 +138,7 @@ void WindowLifeTest::cleanup() {
 void WindowLifeTest::Start(const QString& startFile) {
     WindowSetup setup{Path(QStringLiteral("kovrin.ini")), {'.', ','}};
     setup.StartFile = startFile;
-    FWindow = std::make_unique<TMainWindow>(std::move(setup));
-    FWindow->show();
-    QApplication::setActiveWindow(FWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    ShowWindow(FWindow, std::move(setup));
 }
 
 void WindowLifeTest::Drop(const QList<QUrl>& urls) {

@@ -1,12 +1,17 @@
 #pragma once
-// Small helpers the window tests share: finding a component by its object
-// name, and reading and writing the files a test works on.
+// Small helpers the window tests share: showing a window, finding a
+// component by its object name, and reading and writing the files a test
+// works on.
+
+#include "ui/main_window.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <QtTest>
+
+#include <memory>
 
 // The component of that object name below root; a missing one ends the run,
 // since every later step of the test would only fail for the same reason.
@@ -28,4 +33,13 @@ inline void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Builds a window, shows it and waits until it is the active one, as a user
+// first finds it.
+inline void ShowWindow(std::unique_ptr<kovrin::TMainWindow>& window, kovrin::WindowSetup setup) {
+    window = std::make_unique<kovrin::TMainWindow>(std::move(setup));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
