@@ -23,14 +23,6 @@ using namespace kovrin;
 
 namespace {
 
-// The worked example: coefficients 2, -1 / 0.5, 4 and constants 3, -0.25.
-const QByteArray Example = "2\r\n"
-                           " 2.00000000000000E+0000\r\n"
-                           "-1.00000000000000E+0000\r\n"
-                           " 5.00000000000000E-0001\r\n"
-                           " 4.00000000000000E+0000\r\n"
-                           " 3.00000000000000E+0000\r\n"
-                           "-2.50000000000000E-0001\r\n";
 const Extended ExampleValues[2][3] = {{2, -1, 3}, {0.5L, 4, -0.25L}};
 
 const QStringList Filters{QStringLiteral("data files (*.dat)"), QStringLiteral("all files (*.*)")};

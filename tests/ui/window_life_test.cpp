@@ -36,14 +36,6 @@ using namespace kovrin;
 
 namespace {
 
-const QByteArray Example = "2\r\n"
-                           " 2.00000000000000E+0000\r\n"
-                           "-1.00000000000000E+0000\r\n"
-                           " 5.00000000000000E-0001\r\n"
-                           " 4.00000000000000E+0000\r\n"
-                           " 3.00000000000000E+0000\r\n"
-                           "-2.50000000000000E-0001\r\n";
-
 // How many times a file of that name was put in place in the folder, and
 // how many times it was written where it stands, while the watcher lived.
 class FolderWatch {

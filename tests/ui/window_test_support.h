@@ -13,6 +13,16 @@
 
 #include <memory>
 
+// The worked example as a data file: coefficients 2, -1 / 0.5, 4 and
+// constants 3, -0.25.
+inline const QByteArray Example = "2\r\n"
+                                  " 2.00000000000000E+0000\r\n"
+                                  "-1.00000000000000E+0000\r\n"
+                                  " 5.00000000000000E-0001\r\n"
+                                  " 4.00000000000000E+0000\r\n"
+                                  " 3.00000000000000E+0000\r\n"
+                                  "-2.50000000000000E-0001\r\n";
+
 // The component of that object name below root; a missing one ends the run,
 // since every later step of the test would only fail for the same reason.
 template <class T> T* Component(const QObject* root, const char* name) {
