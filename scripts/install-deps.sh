@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     clang-14 libclang-rt-14-dev
-    libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
+    libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev libflint-dev libgmp-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev libqt6svg6
     fonts-dejavu-core locales
     qt6-qpa-plugins qt6-translations-l10n

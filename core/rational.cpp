@@ -1,0 +1,96 @@
+#include "core/rational.h"
+
+#include <flint/fmpz.h>
+
+#include <memory>
+#include <utility>
+
+namespace kovrin {
+namespace {
+
+std::string IntegerText(const fmpz_t value) {
+    const std::unique_ptr<char, decltype(&flint_free)> text(fmpz_get_str(nullptr, 10, value), &flint_free);
+    return text.get();
+}
+
+} // namespace
+
+Rational::Rational() {
+    fmpq_init(FValue);
+}
+
+Rational::Rational(long numerator, unsigned long denominator) {
+    fmpq_init(FValue);
+    fmpq_set_si(FValue, numerator, denominator);
+}
+
+Rational::Rational(const ShortDecimal& decimal) {
+    fmpq_init(FValue);
+    if (decimal.Digits.empty()) {
+        return;
+    }
+    fmpz_t digits;
+    fmpz_t power;
+    fmpz_t one;
+    fmpz_init(digits);
+    fmpz_init_set_ui(one, 1);
+    fmpz_init(power);
+    fmpz_set_str(digits, decimal.Digits.c_str(), 10);
+    if (decimal.Negative) {
+        fmpz_neg(digits, digits);
+    }
+    const long scale = static_cast<long>(decimal.Exponent) - static_cast<long>(decimal.Digits.size());
+    fmpz_set_ui(power, 10);
+    fmpz_pow_ui(power, power, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    if (scale < 0) {
+        fmpq_set_fmpz_frac(FValue, digits, power);
+    } else {
+        fmpz_mul(digits, digits, power);
+        fmpq_set_fmpz_frac(FValue, digits, one);
+    }
+    fmpz_clear(one);
+    fmpz_clear(power);
+    fmpz_clear(digits);
+}
+
+Rational Rational::FromStored(Extended value) {
+    return Rational(ShortestDecimal(value));
+}
+
+Rational::Rational(const Rational& other) {
+    fmpq_init(FValue);
+    fmpq_set(FValue, other.FValue);
+}
+
+Rational::Rational(Rational&& other) noexcept {
+    fmpq_init(FValue);
+    fmpq_swap(FValue, other.FValue);
+}
+
+Rational& Rational::operator=(const Rational& other) {
+    fmpq_set(FValue, other.FValue);
+    return *this;
+}
+
+Rational& Rational::operator=(Rational&& other) noexcept {
+    fmpq_swap(FValue, other.FValue);
+    return *this;
+}
+
+Rational::~Rational() {
+    fmpq_clear(FValue);
+}
+
+bool Rational::IsInteger() const {
+    return fmpz_is_one(fmpq_denref(FValue)) != 0;
+}
+
+std::string Rational::NumeratorText() const {
+    return IntegerText(fmpq_numref(FValue));
+}
+
+std::string Rational::DenominatorText() const {
+    return IntegerText(fmpq_denref(FValue));
+}
+
+} // namespace kovrin
