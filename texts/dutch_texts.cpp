@@ -72,6 +72,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Opslaan",
     "Niet opslaan",
     "Annuleren",
+    "&Kleur...",
 });
 
 } // namespace kovrin

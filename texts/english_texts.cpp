@@ -72,6 +72,7 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Save",
     "Discard",
     "Cancel",
+    "&Color...",
 });
 
 } // namespace kovrin

@@ -94,6 +94,7 @@ enum class TextId : int {
     ButtonSave,
     ButtonDiscard,
     ButtonCancel,
+    FontColor,
     Count
 };
 

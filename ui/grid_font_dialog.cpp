@@ -2,10 +2,40 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPixmap>
 #include <QPushButton>
 
+#include <cstdlib>
+
 namespace kovrin {
+namespace {
+
+// The dialog looks a font's style up by its generic name ("Normal"), which a
+// face that calls its upright style "Book" lacks; it then falls back to the
+// first style listed, which may be the oblique one. Naming the face's own
+// style that matches the font keeps the upright face upright.
+QFont WithStyleName(QFont font) {
+    const QString family = QFontInfo(font).family();
+    int closest = -1;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // QFontDatabase::italic() says false for an oblique style; the style's
+        // own font tells.
+        const QFont styled = QFontDatabase::font(family, style, 12);
+        if (styled.italic() != font.italic()) {
+            continue;
+        }
+        const int distance = std::abs(styled.weight() - font.weight());
+        if (closest < 0 || distance < closest) {
+            closest = distance;
+            font.setStyleName(style);
+        }
+    }
+    return font;
+}
+
+} // namespace
 
 GridFontDialog::GridFontDialog(QWidget* parent) : QFontDialog(parent) {
     setOption(QFontDialog::DontUseNativeDialog);
@@ -13,7 +43,7 @@ GridFontDialog::GridFontDialog(QWidget* parent) : QFontDialog(parent) {
         QPushButton* apply = buttons->addButton(QDialogButtonBox::Apply);
         apply->setObjectName(QStringLiteral("ApplyButton"));
         connect(apply, &QPushButton::clicked, this, &GridFontDialog::Apply);
-        FColorButton = buttons->addButton(tr("&Color..."), QDialogButtonBox::ActionRole);
+        FColorButton = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
         FColorButton->setObjectName(QStringLiteral("ColorButton"));
         connect(FColorButton, &QPushButton::clicked, this, &GridFontDialog::ChooseColor);
     }
@@ -28,13 +58,22 @@ void GridFontDialog::SetColor(const QColor& color) {
     }
 }
 
+void GridFontDialog::SetColorCaption(const QString& caption) {
+    if (FColorButton) {
+        FColorButton->setText(caption);
+    }
+}
+
 bool GridFontDialog::Execute(QFont& font, QColor& color) {
-    setCurrentFont(font);
+    setCurrentFont(WithStyleName(font));
+    const QFont offered = currentFont();
     SetColor(color);
     if (exec() != QDialog::Accepted) {
         return false;
     }
-    font = selectedFont();
+    if (selectedFont() != offered) {
+        font = selectedFont();
+    }
     color = FColor;
     return true;
 }

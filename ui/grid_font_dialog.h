@@ -6,8 +6,11 @@
 // colour and, on OK, writes the user's choice back into them. Apply keeps the
 // dialog open and emits Applied with the font and colour shown; a later Cancel
 // keeps what was applied. Qt's font dialog has no colour choice of its own, so
-// a Color button beside OK, Cancel and Apply offers one; its caption stays in
-// the language of Qt's own dialog texts, deliberately outside the catalogue.
+// a Color button beside OK, Cancel and Apply offers one; its caption comes
+// from the window (SetColorCaption), since Qt's translations have none.
+// OK without a change gives back the very font offered: the dialog knows
+// fonts only by point size and by the styles the face names, so its own
+// reading of a font held in pixels would otherwise count as a new choice.
 
 #include <QColor>
 #include <QFont>
@@ -29,6 +32,7 @@ public:
     // The colour the dialog now shows.
     QColor Color() const { return FColor; }
     void SetColor(const QColor& color);
+    void SetColorCaption(const QString& caption);
 
 signals:
     void Applied(const QFont& font, const QColor& color);

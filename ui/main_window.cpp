@@ -302,6 +302,7 @@ GridFontDialog& TMainWindow::FontDialog() {
     if (!DlgFont) {
         DlgFont = new GridFontDialog(this);
         DlgFont->setObjectName(QStringLiteral("DlgFont"));
+        DlgFont->SetColorCaption(Text(TextId::FontColor));
         connect(DlgFont, &GridFontDialog::Applied, this, &TMainWindow::DlgFontApply);
     }
     return *DlgFont;

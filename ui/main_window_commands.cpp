@@ -37,7 +37,9 @@ void TMainWindow::MnuOptFontClick() {
         QFont font = GridQFont();
         QColor color = GridColor();
         const FocusReturn focus;
-        if (FontDialog().Execute(font, color)) {
+        // Unchanged, the stored font stays as it is, a face that stands in
+        // for a missing one included.
+        if (FontDialog().Execute(font, color) && (font != GridQFont() || color != GridColor())) {
             FSession->SetGridFont(FromQFont(font), ColorNumber(color));
         }
     });

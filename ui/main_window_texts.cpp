@@ -12,6 +12,7 @@
 #include "ui/adapters/click_group_box.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/status_panels.h"
+#include "ui/grid_font_dialog.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -50,6 +51,9 @@ void TMainWindow::Retranslate() {
         action->setToolTip(Text(hint));
     }
     RetranslateFileDialogs();
+    if (DlgFont) {
+        DlgFont->SetColorCaption(Text(TextId::FontColor));
+    }
     GrpInpMatrix->setTitle(Text(TextId::Coefficients));
     GrpInpVector->setTitle(Text(TextId::Constants));
     GrpInverse->setTitle(Text(TextId::InverseMatrix));

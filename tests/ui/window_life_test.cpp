@@ -96,6 +96,9 @@ private slots:
     void closeWritesTheSettingsOnce();
     void qtTextsFollowTheLanguage();
     void fontDialogOpensOnTheFaceShown();
+    void fontDialogOkWithoutAChangeChangesNothing_data();
+    void fontDialogOkWithoutAChangeChangesNothing();
+    void fontDialogColorButtonFollowsTheLanguage();
     void focusReturnsToTheCellAfterADialog_data();
     void focusReturnsToTheCellAfterADialog();
 
@@ -516,6 +519,72 @@ void WindowLifeTest::fontDialogOpensOnTheFaceShown() {
     QVERIFY(script.Done());
     QCOMPARE(offered, shown);
     QCOMPARE(FWindow->CurrentSettings().FontName, std::string("No Such Face"));
+}
+
+void WindowLifeTest::fontDialogOkWithoutAChangeChangesNothing_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("first start") << QByteArray();
+    QTest::newRow("missing face") << QByteArray("[Font]\r\nName=No Such Face\r\nSize=12\r\n");
+    QTest::newRow("upright face with an oblique style listed first")
+        << QByteArray("[Font]\r\nName=DejaVu Sans Mono\r\nSize=11\r\nBold=0\r\nItalic=0\r\n");
+    QTest::newRow("bold face") << QByteArray("[Font]\r\nName=DejaVu Sans Mono\r\nSize=9\r\nBold=1\r\n");
+}
+
+void WindowLifeTest::fontDialogOkWithoutAChangeChangesNothing() {
+    QFETCH(QByteArray, stored);
+    if (!stored.isEmpty())
+        Write(Path(QStringLiteral("kovrin.ini")), stored);
+    Start();
+    const Settings before = FWindow->CurrentSettings();
+    const QFont shown = Find<StringGrid>("GridInpMatrix")->font();
+    ModalScript script;
+    script.Then([](QDialog* dialog) { dialog->accept(); });
+    Run("MnuOptFont");
+    QVERIFY(script.Done());
+    const Settings after = FWindow->CurrentSettings();
+    QCOMPARE(after.FontName, before.FontName);
+    QCOMPARE(after.FontSize, before.FontSize);
+    QCOMPARE(after.FontBold, before.FontBold);
+    QCOMPARE(after.FontItalic, before.FontItalic);
+    QCOMPARE(after.FontColor, before.FontColor);
+    QCOMPARE(Find<StringGrid>("GridInpMatrix")->font(), shown);
+    QVERIFY(!QFontInfo(Find<StringGrid>("GridInpMatrix")->font()).italic());
+
+    // A larger size chosen from what the dialog offers keeps the face upright.
+    script.Then([](QDialog* dialog) {
+        auto* fonts = qobject_cast<QFontDialog*>(dialog);
+        QFont larger = fonts->currentFont();
+        larger.setPointSize(larger.pointSize() + 2);
+        fonts->setCurrentFont(larger);
+        dialog->accept();
+    });
+    Run("MnuOptFont");
+    QVERIFY(script.Done());
+    QCOMPARE(FWindow->CurrentSettings().FontItalic, before.FontItalic);
+    QCOMPARE(FWindow->CurrentSettings().FontBold, before.FontBold);
+    QVERIFY(!QFontInfo(Find<StringGrid>("GridInpMatrix")->font()).italic());
+}
+
+void WindowLifeTest::fontDialogColorButtonFollowsTheLanguage() {
+    Start();
+    QString caption;
+    ModalScript script;
+    script.Then([&caption](QDialog* dialog) {
+        caption = dialog->findChild<QPushButton*>(QStringLiteral("ColorButton"))->text();
+        dialog->reject();
+    });
+    Run("MnuOptLngNL");
+    Run("MnuOptFont");
+    QVERIFY(script.Done());
+    QCOMPARE(caption, QStringLiteral("&Kleur..."));
+    Run("MnuOptLngUS");
+    script.Then([&caption](QDialog* dialog) {
+        caption = dialog->findChild<QPushButton*>(QStringLiteral("ColorButton"))->text();
+        dialog->reject();
+    });
+    Run("MnuOptFont");
+    QVERIFY(script.Done());
+    QCOMPARE(caption, QStringLiteral("&Color..."));
 }
 
 void WindowLifeTest::focusReturnsToTheCellAfterADialog_data() {
