@@ -31,9 +31,13 @@ bool MayCreateFilesIn(const std::filesystem::path& folder) {
 } // namespace
 
 std::filesystem::path ChooseSettingsFile(const std::filesystem::path& programFile,
-                                         const std::filesystem::path& perUserFile) {
+                                         const std::filesystem::path& perUserFile,
+                                         const std::filesystem::path& installedMarker) {
     std::filesystem::path beside = SettingsFileBeside(programFile);
     std::error_code error;
+    const std::filesystem::path tree = std::filesystem::absolute(programFile, error).parent_path().parent_path();
+    if (!installedMarker.empty() && std::filesystem::exists(tree / installedMarker, error))
+        return perUserFile;
     if (std::filesystem::exists(beside, error) || MayCreateFilesIn(beside.parent_path()))
         return beside;
     return perUserFile;

@@ -1,12 +1,16 @@
 #pragma once
 // Where the settings file lies.
 //
-// A copy of the program that can keep its settings beside itself does so,
-// so that a program folder on a stick carries its settings along (the
-// portable copy). An installed copy, whose folder the user cannot write,
-// keeps them in a per-user file instead, which the caller names (the window
-// passes the platform's per-user configuration folder), so that closing the
-// program never fails for want of a writable program folder.
+// A copy of the program run from its build or unpacked folder keeps its
+// settings beside itself when it can, so that a program folder on a stick
+// carries its settings along (the portable copy). An installed copy keeps
+// them in a per-user file instead, which the caller names (the window passes
+// the platform's per-user configuration folder): one user's file in the
+// shared program folder would otherwise stand in every other user's way, and
+// outlive the package. A copy counts as installed when the tree it was
+// installed into holds the program's installed description (the caller
+// names that file relative to the tree's root, the parent of the program's
+// folder); a folder the user cannot write counts the same.
 //
 // Both functions only look: nothing is created or changed on the disk. The
 // per-user file's folder may be missing; WriteSettings creates it.
@@ -23,11 +27,13 @@ namespace kovrin {
 // without a "." gets ".ini" appended.
 std::filesystem::path SettingsFileBeside(const std::filesystem::path& programFile);
 
-// The settings file to read and write: the one beside the program when it
-// exists (whatever its permissions: a file put there on purpose is kept to)
-// or when this process may create files in the program's folder; otherwise
-// perUserFile, returned as given.
+// The settings file to read and write: perUserFile, returned as given, for
+// an installed copy (installedMarker exists below the parent of the
+// program's folder); otherwise the one beside the program when it exists
+// (whatever its permissions: a file put there on purpose is kept to) or when
+// this process may create files in the program's folder, else perUserFile.
 std::filesystem::path ChooseSettingsFile(const std::filesystem::path& programFile,
-                                         const std::filesystem::path& perUserFile);
+                                         const std::filesystem::path& perUserFile,
+                                         const std::filesystem::path& installedMarker);
 
 } // namespace kovrin

@@ -8,9 +8,10 @@
 
 namespace kovrin {
 
-// The settings file of the program file programFile: beside it, named after
-// it, when it exists or the program's folder takes new files (the portable
-// copy); otherwise kovrin.ini in the user's configuration folder for the
+// The settings file of the program file programFile: for a copy run from
+// its build or unpacked folder, beside it, named after it, when it exists or
+// the program's folder takes new files (the portable copy); for an installed
+// copy, and otherwise, kovrin.ini in the user's configuration folder for the
 // application (QStandardPaths' AppConfigLocation), which may not exist yet.
 // Needs a QCoreApplication; looks only, creates nothing.
 QString SettingsFileFor(const QString& programFile);

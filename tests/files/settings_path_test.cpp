@@ -44,6 +44,7 @@ struct ChoiceCase {
     const char* name;
     bool folderWritable;
     bool fileExists;
+    bool installed; // the tree holds the installed description
     bool beside; // expected: the file beside the program, else the per-user one
 };
 
@@ -60,6 +61,11 @@ TEST_P(SettingsChoiceTest, BesideTheProgramWhenItExistsOrCanBeMade) {
     WriteBytes(program, "");
     if (GetParam().fileExists)
         WriteBytes(folder / "bin" / "kovrin.ini", "");
+    const std::filesystem::path marker = "share/metainfo/kovrin.metainfo.xml";
+    if (GetParam().installed) {
+        std::filesystem::create_directories(folder / "share" / "metainfo");
+        WriteBytes(folder / marker.string(), "");
+    }
     const auto perUser = folder / "home" / ".config" / "kovrin" / "kovrin.ini";
     if (GetParam().folderWritable)
         test::GiveToNobody(program.parent_path());
@@ -69,7 +75,7 @@ TEST_P(SettingsChoiceTest, BesideTheProgramWhenItExistsOrCanBeMade) {
 
     const auto outcome = test::RunInChild(
         [&] {
-            const auto chosen = ChooseSettingsFile(program, perUser);
+            const auto chosen = ChooseSettingsFile(program, perUser, marker);
             if (chosen != expected)
                 throw std::runtime_error("chose " + chosen.string());
         },
@@ -81,16 +87,21 @@ TEST_P(SettingsChoiceTest, BesideTheProgramWhenItExistsOrCanBeMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsChoiceTest,
-                         testing::Values(ChoiceCase{"PortableCopy", true, false, true},
-                                         ChoiceCase{"PortableCopyWithFile", true, true, true},
-                                         ChoiceCase{"InstalledCopy", false, false, false},
-                                         ChoiceCase{"ReadOnlyFolderWithFile", false, true, true}),
+                         testing::Values(ChoiceCase{"PortableCopy", true, false, false, true},
+                                         ChoiceCase{"PortableCopyWithFile", true, true, false, true},
+                                         ChoiceCase{"UnwritableFolder", false, false, false, false},
+                                         ChoiceCase{"ReadOnlyFolderWithFile", false, true, false, true},
+                                         // run by an administrator, who may write the program's folder
+                                         ChoiceCase{"InstalledCopyInWritableFolder", true, false, true, false},
+                                         // a file an earlier copy left there is not taken up again
+                                         ChoiceCase{"InstalledCopyWithFileBeside", true, true, true, false},
+                                         ChoiceCase{"InstalledCopy", false, false, true, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SettingsChoiceTest, AMissingProgramFolderGivesThePerUserFile) {
     TestFolder folder;
     const auto perUser = folder / "kovrin.ini";
-    EXPECT_EQ(ChooseSettingsFile(folder / "gone" / "kovrin", perUser), perUser);
+    EXPECT_EQ(ChooseSettingsFile(folder / "gone" / "kovrin", perUser, "share/marker"), perUser);
 }
 
 } // namespace

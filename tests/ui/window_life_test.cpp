@@ -14,6 +14,7 @@
 #include "ui/program_files.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -468,6 +469,12 @@ void WindowLifeTest::installedCopyKeepsSettingsInTheUsersFolder() {
     QCOMPARE(SettingsFileFor(Path(QStringLiteral("bin/kovrin"))), perUser);
     // A portable copy keeps its settings beside itself.
     QCOMPARE(SettingsFileFor(Path(QStringLiteral("kovrin"))), Path(QStringLiteral("kovrin.ini")));
+    // An installed copy never does, even where it could write (run as root).
+    QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("usr/bin")));
+    QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("usr/share/metainfo")));
+    Write(Path(QStringLiteral("usr/share/metainfo/org.example.kovrin.metainfo.xml")), "<component/>");
+    Write(Path(QStringLiteral("usr/bin/kovrin.ini")), "[Options]\r\n");
+    QCOMPARE(SettingsFileFor(Path(QStringLiteral("usr/bin/kovrin"))), perUser);
 
     FWindow = std::make_unique<TMainWindow>(WindowSetup{perUser, {'.', ','}});
     FWindow->show();
