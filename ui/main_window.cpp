@@ -389,6 +389,12 @@ void TMainWindow::setVisible(bool visible) {
 
 void TMainWindow::FormShow() {
     FStarted = true;
+    // Set and bounded in one go, before the layout could widen the window for it.
+    if (FStoredInpHeight) {
+        PnlInput->setFixedHeight(*FStoredInpHeight);
+        FStoredInpHeight.reset();
+    }
+    LimitPanels();
     RefreshView();
     // Opened once the window is up, so that its messages have a window to stand on.
     if (!FSetup.StartFile.isEmpty())

@@ -34,6 +34,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFileDialog;
@@ -282,6 +283,8 @@ private:
 
     // Geometry as the settings file keeps it
     WindowPlacement* FPlacement = nullptr;
+    // The input panel's stored height until the window is first shown.
+    std::optional<int> FStoredInpHeight;
     bool FSettingsRead = false;
 };
 

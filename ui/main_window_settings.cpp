@@ -48,7 +48,7 @@ Settings TMainWindow::CurrentSettings() const {
     placement.Height = outer.height();
     placement.Maximized = FPlacement->Maximized();
     // The height last set; the layout applies it later.
-    placement.InpHeight = PnlInput->minimumHeight();
+    placement.InpHeight = FStoredInpHeight.value_or(PnlInput->minimumHeight());
     return FSession->CurrentSettings(placement, logicalDpiY());
 }
 
@@ -70,7 +70,10 @@ void TMainWindow::LoadSettings() {
     stored.Top = stored.Top == none ? y() : stored.Top;
     FPlacement->Apply(QRect(stored.Left, stored.Top, stored.Width, stored.Height), hasPosition,
                       stored.Maximized);
-    PnlInput->setFixedHeight(std::max(0, stored.InpHeight));
+    // Applied once the window has its size (FormShow), within the room the
+    // window then has: a height stored on a larger screen must not make the
+    // window taller than this one.
+    FStoredInpHeight = std::max(0, stored.InpHeight);
     FSession->StartUp(stored);
 }
 

@@ -80,9 +80,10 @@ void WindowPlacement::Settle() {
     if (!FSettling || !Normal() || !FWindow.isVisible())
         return;
     const QSize frame = FrameSize(FWindow);
-    if (frame.isNull())
+    if (frame.isNull() || (FStaleFrame && frame == *FStaleFrame))
         return;
     FSettling = false;
+    FStaleFrame.reset();
     // The frame is known now: the wanted outer size becomes the inner one
     // minus the frame, and the frame goes where it was stored.
     FWindow.setMinimumSize(FWindow.minimumSize().boundedTo(FWanted.size() - frame));
@@ -115,10 +116,18 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowStateChange:
         if (!Normal() && FNormalOuter == FWindow.frameGeometry())
             FNormalOuter = FEarlierOuter;
-        // Settled after the events of the return to normal, which would undo
-        // a settling done now.
-        if (FSettling && Normal())
-            QTimer::singleShot(0, this, [this] { Settle(); });
+        // A window first shown maximised settles on its return to normal,
+        // once the window manager has put its normal frame around it: until
+        // then the maximised frame, often thinner, is the one reported, and
+        // the window would come back larger by the difference. A window
+        // manager whose frames do not differ gets the frame a moment later.
+        if (FSettling && Normal()) {
+            FStaleFrame = FrameSize(FWindow);
+            QTimer::singleShot(NormalFrameWait, this, [this] {
+                FStaleFrame.reset();
+                Settle();
+            });
+        }
         break;
     default:
         break;

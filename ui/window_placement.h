@@ -23,6 +23,9 @@
 
 #include <QObject>
 #include <QRect>
+#include <QSize>
+
+#include <optional>
 
 class QWidget;
 
@@ -60,6 +63,10 @@ private:
     QRect FWanted;
     bool FWantedPosition = false;
     bool FSettling = false;
+    // The frame a window shown maximised still reports on its return to
+    // normal; it settles on the first other one, or after NormalFrameWait ms.
+    std::optional<QSize> FStaleFrame;
+    static constexpr int NormalFrameWait = 500;
 };
 
 } // namespace kovrin

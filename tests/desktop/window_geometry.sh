@@ -7,8 +7,11 @@
 #   - a restart keeps the place the window manager chose when there was no file;
 #   - a window closed maximised comes back maximised, and unmaximising it
 #     gives a window smaller than the screen, fully on it;
-#   - a stored size larger than the screen, and the default size at twice the
-#     scale, open fully on the screen, title bar included.
+#   - ten rounds of closing maximised, starting, unmaximising and closing
+#     keep the normal frame to the pixel;
+#   - a stored size larger than the screen, the default size at twice the
+#     scale, and an input panel stored on a large screen opened at twice the
+#     scale open fully on the screen, title bar included.
 # Positions and sizes are those of the frame, read from the X server itself.
 #
 # usage: window_geometry.sh PROGRAM
@@ -347,6 +350,27 @@ if start_program "start before maximising" "$folder"; then
     fi
 fi
 
+# Ten rounds of closing maximised, starting, unmaximising and closing
+# again: the window comes back where and as large as it was before the first.
+folder=$(new_copy maximise-rounds)
+stored="100 60 807 388"
+store_position "$folder" $stored
+for round in $(seq "${KOVRIN_GEOMETRY_ROUNDS:-10}"); do
+    start_program "round $round: start" "$folder" || break
+    settled_geometry "$window" >/dev/null
+    set_maximised "$window" yes || { check "round $round: maximise" 0 "not maximised"; close_program "round $round: close" alt+F4; break; }
+    settled_geometry "$window" >/dev/null
+    close_program "round $round: close maximised" alt+F4 || break
+    start_program "round $round: start maximised" "$folder" || break
+    settled_geometry "$window" >/dev/null
+    set_maximised "$window" no || { check "round $round: unmaximise" 0 "still maximised"; close_program "round $round: close" alt+F4; break; }
+    restored=$(settled_geometry "$window")
+    [ "$restored" = "$stored" ] || { check "round $round: unmaximised frame" 0 "frame $(shown "$restored"), stored $(shown "$stored")"; close_program "round $round: close" alt+F4; break; }
+    close_program "round $round: close normal" alt+F4 || break
+done
+check "normal frame after ${KOVRIN_GEOMETRY_ROUNDS:-10} maximise rounds" "$(ok test "$(stored_position "$folder")" = "$stored")" \
+    "the file holds $(shown "$(stored_position "$folder")"), was $(shown "$stored")"
+
 # A stored size far larger than the screen, partly off it.
 folder=$(new_copy oversized)
 store_position "$folder" -500 -400 3000 2000
@@ -366,6 +390,17 @@ if start_program "start at scale 2" "$folder" QT_SCALE_FACTOR=2; then
         "frame $(shown "$geometry") on ${screen_w}x${screen_h}"
     shoot scaled
     close_program "close after the scale 2 start" alt+F4
+fi
+
+# The height of the input panel stored on a large screen, at twice the
+# scale on a small one: the window still fits the screen.
+folder=$(new_copy scaled-input-height)
+printf '[Position]\nLeft=10\nTop=10\nWidth=900\nHeight=700\nInpHeight=383\n' >"$folder/kovrin.ini"
+if start_program "start at scale 2 with a tall input panel" "$folder" QT_SCALE_FACTOR=2; then
+    geometry=$(settled_geometry "$window")
+    check "stored input height 383 at scale 2 opens on the screen" "$(ok fits_screen "$geometry")" \
+        "frame $(shown "$geometry") on ${screen_w}x${screen_h}"
+    close_program "close after the tall input start" alt+F4
 fi
 
 echo "$passed passed, $failed failed"
