@@ -36,6 +36,8 @@ private slots:
     void cleanup();
 
     void tabWalksTheWindowRoundAndBack();
+    void tabLeavesAGroupWhoseSelectionACommandChanged_data();
+    void tabLeavesAGroupWhoseSelectionACommandChanged();
     void escapeGivesBackTextAndValueOfTheArrival();
     void paste_data();
     void paste();
@@ -203,6 +205,29 @@ void GridTest::tabWalksTheWindowRoundAndBack() {
     }
     QCOMPARE(backward, path.mid(12) + path.mid(0, 12));
     QVERIFY(FBoxes->Boxes().empty());
+}
+
+void GridTest::tabLeavesAGroupWhoseSelectionACommandChanged_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Tab") << false << "GridInpMatrix";
+    QTest::newRow("Shift+Tab") << true << "EditDigits";
+}
+
+void GridTest::tabLeavesAGroupWhoseSelectionACommandChanged() {
+    QFETCH(bool, backwards);
+    QFETCH(QString, next);
+    auto* separators = Find<RadioGroup>("GrpDecSep");
+    QTest::mouseClick(separators->Item(0), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), separators->Item(0));
+    // The Dutch language brings its decimal comma: the selection moves by command.
+    Find<QAction>("MnuOptLngNL")->trigger();
+    QCOMPARE(separators->ItemIndex(), 1);
+    if (backwards)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusName(), next);
 }
 
 void GridTest::escapeGivesBackTextAndValueOfTheArrival() {

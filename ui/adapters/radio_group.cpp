@@ -25,8 +25,16 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
 
 void RadioGroup::KeepOneTabStop() {
     const std::size_t stop = FItemIndex < 0 ? 0 : static_cast<std::size_t>(FItemIndex);
+    bool focusInside = false;
     for (std::size_t i = 0; i < FItems.size(); ++i) {
         FItems[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        focusInside = focusInside || FItems[i]->hasFocus();
+    }
+    // The focus follows a selection a command changed, as it follows the
+    // arrow keys: left on the item it had, Tab would go on to the selected
+    // one and never leave the group.
+    if (focusInside && !FItems[stop]->hasFocus()) {
+        FItems[stop]->setFocus(Qt::OtherFocusReason);
     }
 }
 

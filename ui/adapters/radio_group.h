@@ -9,7 +9,8 @@
 // texts keeps the selection and emits nothing.
 //
 // The group is one stop of the Tab key, at its selected item (the first when
-// none is); the arrow keys move between the items.
+// none is); the arrow keys move between the items. While the group has the
+// focus, the focus moves with the selection, also when the program sets it.
 
 #include <QGroupBox>
 #include <QStringList>
