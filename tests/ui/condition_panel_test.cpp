@@ -59,6 +59,7 @@ private slots:
     void hintFollowsTheHintsSwitch();
     void emptyWithoutResults_data();
     void emptyWithoutResults();
+    void panelsGiveWayInTheSmallestWindow();
 
 private:
     template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
@@ -248,6 +249,29 @@ void ConditionPanelTest::emptyWithoutResults() {
     QVERIFY(!Value().Warning);
     QCOMPARE(AskHint(), QString());
     QCOMPARE(Bar()->Panels(TMainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
+}
+
+// The longest texts the bar shows, in a window of the minimum size: every
+// panel stays within the bar, and Qt is never asked to draw one of a
+// negative size.
+void ConditionPanelTest::panelsGiveWayInTheSmallestWindow() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    FWindow->resize(FWindow->minimumSize());
+    Session& session = FWindow->Model();
+    session.SetDisplayMode(DisplayExponent);
+    session.SetPrecision(18);
+    const QString file = FDir->filePath(QStringLiteral("wide.dat"));
+    Write(file, "2 1E3000 0 0 3 1 1");
+    FWindow->OpenFromOutside(file);
+    FWindow->Model().SwitchLanguage(Language::Dutch);
+    QTRY_VERIFY(!FWindow->SizesStale());
+    QVERIFY(!Bar()->Panels(TMainWindow::PanelCondition).Text.isEmpty());
+    Bar()->grab();
+    for (int panel = 0; panel < Bar()->Count(); ++panel) {
+        const QRect area = Bar()->PanelRect(panel);
+        QVERIFY2(area.width() >= 0 && area.right() < Bar()->width(), qPrintable(QString::number(panel)));
+    }
+    QVERIFY(FBoxes->Boxes().empty());
 }
 
 QTEST_MAIN(ConditionPanelTest)

@@ -86,7 +86,10 @@ QRect StatusPanels::PanelRect(int panel) const {
     for (int i = 0; i < panel; ++i) {
         left += Panels(i).Width;
     }
-    const int width = panel == Count() - 1 ? std::max(0, this->width() - left) : Panels(panel).Width;
+    // Panels that do not fit give way at the right end: cut, or left out.
+    left = std::min(left, this->width());
+    const int room = this->width() - left;
+    const int width = panel == Count() - 1 ? room : std::min(Panels(panel).Width, room);
     return {left, 0, width, height()};
 }
 
@@ -96,6 +99,9 @@ void StatusPanels::paintEvent(QPaintEvent*) {
     const std::vector<Panel> before = FPanels;
     for (int i = 0; i < Count(); ++i) {
         const QRect area = PanelRect(i).adjusted(0, 2, -2, 0);
+        if (area.width() < 3 || area.height() < 3) {
+            continue;
+        }
         if (Panels(i).Lowered) {
             qDrawShadePanel(&canvas, area, palette(), true, 1);
         }

@@ -5,7 +5,8 @@
 //
 // Each panel has a text, a width, an alignment, a bevel, and optionally a
 // warning (its text in the warning colour) and a hint (its tool tip); the last panel
-// reaches to the right end of the bar whatever its width. The bar paints the
+// reaches to the right end of the bar whatever its width. Panels that do not
+// fit the bar give way from the right: cut at its end, or not drawn. The bar paints the
 // background and the bevels and hands each panel's inner rectangle to OnDrawPanel,
 // which draws the text and may widen the panel; a width changed while drawing
 // is laid out and painted again at once.
