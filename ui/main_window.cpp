@@ -139,14 +139,19 @@ void TMainWindow::CreateActions() {
     MnuFileNew->setIcon(Picture("page"));
     MnuFileOpen = AddAction("MnuFileOpen", "&Open...");
     MnuFileOpen->setIcon(Picture("folder"));
-    MnuFileOpen->setShortcut(Qt::Key_F3);
+    // The program's own keys first (the menu shows the first), then the
+    // desktop's standard ones.
+    MnuFileNew->setShortcuts(QKeySequence::New);
+    MnuFileOpen->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(QKeySequence::Open)});
     MnuFileSave = AddAction("MnuFileSave", "&Save");
     MnuFileSave->setIcon(Picture("disk"));
-    MnuFileSave->setShortcut(Qt::Key_F2);
+    MnuFileSave->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QKeySequence::Save)});
     MnuFileSaveAs = AddAction("MnuFileSaveAs", "Save &As...");
+    // Not every platform theme has standard keys for these two.
+    MnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MnuFileExit = AddAction("MnuFileExit", "E&xit");
     MnuFileExit->setIcon(Picture("door"));
-    MnuFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    MnuFileExit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     MnuOptToolBar = AddAction("MnuOptToolBar", "&ToolBar");
     MnuOptHints = AddAction("MnuOptHints", "&Hints");
     MnuOptHints->setIcon(Picture("bulb"));

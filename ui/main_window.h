@@ -166,6 +166,9 @@ private:
     void LimitPanels();
     // The widths in the grids' font, measured anew when the font changed.
     const TextWidths& GridWidths();
+    // The constants' and the solution's panes as wide as their texts need
+    // (columns: the grids' column widths added), within the layout limits.
+    void WidenVectorPanes(int columns);
     void HSplitterMoved();
     void InpSplitterMoved();
     void OutSplitterMoved();

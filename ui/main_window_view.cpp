@@ -181,6 +181,20 @@ void TMainWindow::LimitPanels() {
     GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
 }
 
+void TMainWindow::WidenVectorPanes(int columns) {
+    // What a pane adds to its columns: frames, margins and the scroll bar.
+    int needed = 0;
+    for (const StringGrid* grid : {GridInpVector, GridSolution}) {
+        const QGroupBox* pane = grid == GridInpVector ? GrpInpVector : GrpSolution;
+        needed = Max(needed, columns + pane->width() - grid->viewport()->width());
+    }
+    if (needed > GrpInpVector->minimumWidth()) {
+        GrpInpVector->setFixedWidth(needed);
+        // The splitter's bounds still hold: the coefficients keep their room.
+        LimitPanels();
+    }
+}
+
 void TMainWindow::HSplitterMoved() {
     LimitPanels();
 }
@@ -252,6 +266,7 @@ void TMainWindow::FitGrids() {
             grid->SetRowHeight(r, h);
         }
     }
+    WidenVectorPanes(g + v);
 
     const QFontMetrics status(StatusBar->font());
     int s = 19;

@@ -70,6 +70,8 @@ private slots:
     void languageSwitchWritesEveryText();
     void languageButtonBringsItsSeparatorBack();
     void shortcutKeysRunTheirCommands();
+    void standardKeysBesideTheProgramsOwn_data();
+    void standardKeysBesideTheProgramsOwn();
     void enterPressesSolve_data();
     void enterPressesSolve();
     void toolBarAndHintsFollowTheirSwitches();
@@ -487,6 +489,42 @@ void MainWindowTest::shortcutKeysRunTheirCommands() {
 
     QTest::keyClick(FWindow.get(), Qt::Key_X, Qt::AltModifier);
     QVERIFY(!FWindow->isVisible());
+}
+
+void MainWindowTest::standardKeysBesideTheProgramsOwn_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QKeySequence>("own");
+    QTest::addColumn<QKeySequence>("standard");
+    QTest::newRow("New") << QByteArray("MnuFileNew") << QKeySequence() << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Open") << QByteArray("MnuFileOpen") << QKeySequence(Qt::Key_F3)
+                          << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Save") << QByteArray("MnuFileSave") << QKeySequence(Qt::Key_F2)
+                          << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save As") << QByteArray("MnuFileSaveAs") << QKeySequence()
+                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("Exit") << QByteArray("MnuFileExit") << QKeySequence(Qt::ALT | Qt::Key_X)
+                          << QKeySequence(Qt::CTRL | Qt::Key_Q);
+}
+
+// The menu shows the program's own key where it has one; the desktop's
+// standard key works as well.
+void MainWindowTest::standardKeysBesideTheProgramsOwn() {
+    QFETCH(QByteArray, action);
+    QFETCH(QKeySequence, own);
+    QFETCH(QKeySequence, standard);
+    auto* command = Find<QAction>(action.constData());
+    QCOMPARE(command->shortcut(), own.isEmpty() ? standard : own);
+    QVERIFY(command->shortcuts().contains(standard));
+    if (action == "MnuFileExit") {
+        QTest::keySequence(FWindow.get(), standard);
+        QVERIFY(!FWindow->isVisible());
+    } else if (action == "MnuFileNew") {
+        // Nothing unsaved, so New runs without a question.
+        QSignalSpy ran(command, &QAction::triggered);
+        QTest::keySequence(FWindow.get(), standard);
+        QCOMPARE(ran.count(), 1);
+        QVERIFY(FBoxes->Boxes().empty());
+    }
 }
 
 void MainWindowTest::enterPressesSolve_data() {

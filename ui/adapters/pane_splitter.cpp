@@ -1,7 +1,10 @@
 #include "ui/adapters/pane_splitter.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -46,6 +49,17 @@ void PaneSplitter::ShowLine(int size) {
         FLine->setGeometry(0, y() + shift, area->width(), height());
     }
     FLine->show();
+}
+
+void PaneSplitter::paintEvent(QPaintEvent*) {
+    // The style's own handle, so the bar shows where it can be taken.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    if (FOrientation == Qt::Vertical) {
+        option.state |= QStyle::State_Horizontal;
+    }
+    style()->drawControl(QStyle::CE_Splitter, &option, &painter, this);
 }
 
 void PaneSplitter::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 // MinSize and the parent's extent less the splitter's extent and MinSize, so
 // both the resized control and the filling one keep at least MinSize pixels.
 // The target takes its size when the button is released, then Moved is emitted.
+// The bar is drawn as the style draws a splitter's handle.
 
 #include <QWidget>
 
@@ -29,6 +30,7 @@ signals:
     void Moved();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
