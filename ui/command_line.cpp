@@ -12,9 +12,37 @@ QString ProgramVersion() {
     return QStringLiteral(KOVRIN_VERSION);
 }
 
+namespace {
+
+// Qt's own options for every GUI program (QGuiApplication, QApplication and
+// the X11 platform): the platform takes them off the arguments when it uses
+// them, and those it leaves (-geometry on another platform) are no error.
+void AcceptQtOptions(QCommandLineParser& parser) {
+    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                                     "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                                     "geometry", "title", "name", "style", "stylesheet", "visual", "ncols",
+                                     "im", "inputstyle", "fn", "font", "bg", "fg", "btn"};
+    const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
+
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Solves N linear equations in N unknowns by Gauss-Jordan elimination."));
+    // Qt's options are words after one dash ("-platform xcb").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AcceptQtOptions(parser);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An equation data file to open."),
@@ -24,9 +52,11 @@ void DescribeCommandLine(QCommandLineParser& parser) {
 bool AnswersOnTerminal(const QStringList& arguments) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
-    // Unknown options make parse() return false, but the known ones are
-    // still recognised.
-    parser.parse(arguments);
+    // An unknown option or a second file is told on the terminal too: a
+    // GUI application could not even start without a display.
+    if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
+        return true;
+    }
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
            parser.isSet(QStringLiteral("version"));
 }

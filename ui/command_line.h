@@ -3,12 +3,13 @@
 // -h/--help and -v/--version answer on the terminal and end the program.
 //
 // AnswersOnTerminal looks at the raw arguments before any application object
-// exists, so that help and version need no display; an unknown option is no
-// reason to answer there (the GUI application's own options, such as
-// -platform, are taken off later by Qt). StartFile is the FILE of the
-// arguments that Qt left (QCoreApplication::arguments()), empty for none.
-// Neither throws; an unknown option or a second file is reported by
-// ProcessCommandLine on the terminal, ending the program with code 1.
+// exists, so that help, the version and a wrong command line need no
+// display. Qt's own GUI options (-platform, -style, -geometry ...) are known
+// here and accepted: Qt takes off those it uses, the rest are ignored.
+// StartFile is the FILE of the arguments that Qt left
+// (QCoreApplication::arguments()), empty for none. Neither throws; an unknown
+// option or a second file is reported by ProcessCommandLine on the
+// terminal, ending the program with code 1.
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ QString ProgramVersion();
 void DescribeCommandLine(QCommandLineParser& parser);
 
 // True when the arguments (the program's name first) ask for help or the
-// version.
+// version, or hold an unknown option or more than one file.
 bool AnswersOnTerminal(const QStringList& arguments);
 
 // Runs the parser over the application's arguments: prints help, the version

@@ -450,6 +450,11 @@ void WindowLifeTest::commandLineAnswersOnTheTerminal_data() {
     QTest::newRow("Qt's own option and a file")
         << QStringList{"kovrin", "-style", "Fusion", "a.dat"} << false;
     QTest::newRow("a file named like an option after --") << QStringList{"kovrin", "--", "--help"} << false;
+    QTest::newRow("Qt's options for every platform")
+        << QStringList{"kovrin", "-platform", "xcb", "-geometry", "640x480+0+0", "-reverse", "a.dat"} << false;
+    QTest::newRow("an unknown option") << QStringList{"kovrin", "--bogus"} << true;
+    QTest::newRow("an unknown word after one dash") << QStringList{"kovrin", "-bogus", "a.dat"} << true;
+    QTest::newRow("two files") << QStringList{"kovrin", "a.dat", "b.dat"} << true;
 }
 
 void WindowLifeTest::commandLineAnswersOnTheTerminal() {
