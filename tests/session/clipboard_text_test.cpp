@@ -71,6 +71,8 @@ TEST(ClipboardValues, ShownTextsLoseTheSignBlankAndFullPrecisionHas18Digits) {
     // Under the comma it reads back in a comma locale, with no thousands separator.
     EXPECT_EQ(FullPrecisionText(2.0872827804107425L, ','), QStringLiteral("2,08728278041074250E+00"));
     EXPECT_EQ(FullPrecisionText(-1234.5L, ','), QStringLiteral("-1,23450000000000000E+03"));
+    // A denormal keeps its digits.
+    EXPECT_EQ(FullPrecisionText(1E-4940L, '.'), QStringLiteral("9.99999999996053252E-4941"));
 }
 
 TEST(ClipboardValues, HtmlTableHoldsTheSameCellsEscaped) {
