@@ -1,9 +1,9 @@
 #include "session/clipboard_text.h"
 
-#include "core/number_text.h"
-
 #include <QRegularExpression>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace kovrin {
@@ -23,8 +23,8 @@ TextBlock SplitClipboardText(const QString& text, char decimalSeparator) {
     static const QRegularExpression withoutComma(QStringLiteral("[\t;]"));
     // A spreadsheet of a comma locale separates by tabs or semicolons; only
     // then can a comma be a decimal or thousands separator.
-    const bool plainCsv = decimalSeparator == '.' && !text.contains(QLatin1Char('\t')) &&
-                          !text.contains(QLatin1Char(';'));
+    const bool plainCsv =
+        decimalSeparator == '.' && !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char(';'));
     const QRegularExpression& separator = plainCsv ? withComma : withoutComma;
     for (const QString& line : lines) {
         QStringList values = line.split(separator);
@@ -53,11 +53,15 @@ QString CopiedText(const QString& shown) {
 }
 
 QString FullPrecisionText(Extended value, char decimalSeparator) {
-    const Separators marks{decimalSeparator, decimalSeparator == ',' ? '.' : ','};
-    const std::string text = FormatValue(value, FloatFormat::Exponent, 18, 2, marks);
-    // The shown form drops the sign of a zero; a value read back must keep it.
-    const QString sign = value == 0 && std::signbit(value) ? QStringLiteral("-") : QString();
-    return sign + QString::fromStdString(text).trimmed();
+    // The display form rounds denormals to zero; this one keeps every
+    // finite value, and the sign of a zero, so that it reads back.
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
+                                       std::chars_format::scientific, 17);
+    QString text = QString::fromLatin1(digits.data(), written.ptr - digits.data());
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+    return std::signbit(value) ? QLatin1Char('-') + text : text;
 }
 
 QString HtmlTable(const TextBlock& rows) {

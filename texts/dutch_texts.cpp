@@ -92,7 +92,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     // %1: the grid's caption, %2: row, %3: column, %4: the text in the cell
     "%1, rij %2, kolom %3 bevat \"%4\", dat is geen getal. Verbeter dit eerst.",
     // %1, %2: the block's rows and values per row; %3, %4: where it was pasted; %5, %6: the room there
-    "Er is niets geplakt: de geplakte tekst heeft %1 rijen van %2 waarden, maar vanaf rij %3, kolom %4 is er plaats voor %5 rijen van %6 waarden",
+    "Er is niets geplakt: de geplakte tekst heeft %1 rijen van %2 waarden, maar vanaf rij %3, kolom %4 is er "
+    "plaats voor %5 rijen van %6 waarden",
     // %1: values read, %2: values needed, %3: N, %4: values missing
     "Het bestand bevat %1 van de %2 waarden van een stelsel van %3 rijen: de laatste %4 ontbraken en zijn 0.",
     // %1: values beyond, %2: values needed, %3: N

@@ -92,7 +92,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     // %1: the grid's caption, %2: row, %3: column, %4: the text in the cell
     "%1, row %2, column %3 holds \"%4\", which is not a number. Correct it first.",
     // %1, %2: the block's rows and values per row; %3, %4: where it was pasted; %5, %6: the room there
-    "Nothing was pasted: the pasted text has %1 rows of %2 values, but from row %3, column %4 there is room for %5 rows of %6 values",
+    "Nothing was pasted: the pasted text has %1 rows of %2 values, but from row %3, column %4 there is room "
+    "for %5 rows of %6 values",
     // %1: values read, %2: values needed, %3: N, %4: values missing
     "The file holds %1 of the %2 values of a system of %3 rows: the last %4 were missing and are 0.",
     // %1: values beyond, %2: values needed, %3: N

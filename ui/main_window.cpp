@@ -152,7 +152,8 @@ void TMainWindow::CreateActions() {
     MnuEditRedo = AddAction("MnuEditRedo", "&Redo");
     // Ctrl+Y and Ctrl+Shift+Z both, whatever the desktop's own habit.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         if (!redoKeys.contains(key)) {
             redoKeys << key;
         }

@@ -107,15 +107,16 @@ void TMainWindow::ShowOpenedCount() {
     const ValueCount& count = FSession->OpenedCount();
     const int order = FSession->State().FRowCount;
     if (count.Missing > 0) {
-        ShowMessage(this, Text(TextId::Title), Text(TextId::FileValuesMissing)
-                                    .arg(count.Expected - count.Missing)
-                                    .arg(count.Expected)
-                                    .arg(order)
-                                    .arg(count.Missing));
+        ShowMessage(this, Text(TextId::Title),
+                    Text(TextId::FileValuesMissing)
+                        .arg(count.Expected - count.Missing)
+                        .arg(count.Expected)
+                        .arg(order)
+                        .arg(count.Missing));
     }
     if (count.Beyond > 0) {
         ShowMessage(this, Text(TextId::Title),
-                 Text(TextId::FileValuesBeyond).arg(count.Beyond).arg(count.Expected).arg(order));
+                    Text(TextId::FileValuesBeyond).arg(count.Beyond).arg(count.Expected).arg(order));
     }
 }
 
@@ -125,7 +126,8 @@ namespace {
 QString FileDetails(const Session& session, const FileError& error) {
     QString details = session.Text(TextId::FileDetails).arg(QString::fromStdString(error.Path().string()));
     if (!error.Reason().empty()) {
-        details += QLatin1Char('\n') + session.Text(TextId::FileReason).arg(QString::fromStdString(error.Reason()));
+        details +=
+            QLatin1Char('\n') + session.Text(TextId::FileReason).arg(QString::fromStdString(error.Reason()));
     }
     return details;
 }

@@ -66,7 +66,9 @@ protected:
         { std::ofstream(folder / "two.dat") << "2 2 -1 0.5 4 3 -0.25"; }
         { std::ofstream(folder / "four.dat") << "4 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 1 2 3 4"; }
     }
-    void Type(int row, int col, const char* text) { ASSERT_TRUE(session.SetEntry(row, col, QString::fromLatin1(text))); }
+    void Type(int row, int col, const char* text) {
+        ASSERT_TRUE(session.SetEntry(row, col, QString::fromLatin1(text)));
+    }
 
     test::TestFolder folder;
     Session session{Separators{'.', ','}};
@@ -137,7 +139,9 @@ const UndoCase kUndoCases[] = {
      },
      "&Undo typing in row 1, column 1"},
     {"PasteThatSetTheOrderGivesTheOrderBack",
-     [](Session& s, const test::TestFolder&) { s.Paste(1, 1, {{"1", "2"}, {"3", "4"}}); },
+     [](Session& s, const test::TestFolder&) {
+         s.Paste(1, 1, {{"1", "2"}, {"3", "4"}});
+     },
      1, [](const Session& s, const test::TestFolder&) { EXPECT_EQ(s.State().FRowCount, 3); }, "&Undo"},
     {"OrderChangesOneByOne",
      [](Session& s, const test::TestFolder&) {

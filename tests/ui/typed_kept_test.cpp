@@ -156,8 +156,8 @@ void TypedKeptTest::refusedTextStopsSolve() {
     QFETCH(QString, typed);
     QFETCH(double, held);
     SetOrder(2);
-    for (const auto& [row, col, text] : {std::tuple{1, 1, "2"}, {1, 2, "-3"}, {1, 3, "1"}, {2, 1, "1"},
-                                         {2, 2, "4"}, {2, 3, "2"}}) {
+    for (const auto& [row, col, text] :
+         {std::tuple{1, 1, "2"}, {1, 2, "-3"}, {1, 3, "1"}, {2, 1, "1"}, {2, 2, "4"}, {2, 3, "2"}}) {
         QVERIFY(FWindow->Model().SetEntry(row, col, QString::fromLatin1(text)));
     }
     FWindow->RefreshView();
@@ -209,7 +209,8 @@ void TypedKeptTest::commaValuesOfASpreadsheetAreNotSplit_data() {
     QTest::addColumn<QString>("message");
     const QStringList untouched{"100 12 13 | 14", "21 100 23 | 24", "31 32 100 | 34"};
     QTest::newRow("rows of a comma spreadsheet under the point")
-        << '.' << "2,5\t1,5\t-0,5\r\n1,5\t2,5\t0\r\n" << untouched
+        << '.' << "2,5\t1,5\t-0,5\r\n1,5\t2,5\t0\r\n"
+        << untouched
         << "Nothing was pasted: the value in row 1, column 1 of the pasted text is not a number: \"2,5\"";
     QTest::newRow("thousands separator beside a tab")
         << '.' << "1,234.5\t2" << untouched
@@ -281,8 +282,9 @@ void TypedKeptTest::fullPrecisionCopiesReadBackInTheLocale() {
 
 void TypedKeptTest::copySystemPastesBackAsTheSameSystem() {
     SetOrder(3);
-    const char* const texts[] = {"0.1", "-0", "1.234567890123456789", "1E-4940", "-7", "3", "0.3333333333333333333",
-                                 "2", "5", "6", "8", "9"};
+    const char* const texts[] = {
+        "0.1", "-0", "1.234567890123456789", "1E-4940", "-7", "3", "0.3333333333333333333", "2", "5", "6",
+        "8",   "9"};
     int k = 0;
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 4; ++j) {
@@ -344,8 +346,8 @@ void TypedKeptTest::fileMessagesNameTheFileAndTheReason() {
     QVERIFY(QDir(FDir->filePath(QStringLiteral("gone"))).removeRecursively());
     Find<QAction>("MnuFileSave")->trigger();
     QCOMPARE(FBoxes->Boxes().size(), std::size_t{1});
-    QCOMPARE(FBoxes->Boxes().front().Text,
-             dutch ? QStringLiteral("Kan gegevens niet wegschrijven") : QStringLiteral("Unable to save data"));
+    QCOMPARE(FBoxes->Boxes().front().Text, dutch ? QStringLiteral("Kan gegevens niet wegschrijven")
+                                                 : QStringLiteral("Unable to save data"));
     QCOMPARE(FBoxes->Boxes().front().Details, details.arg(FDir->filePath(QStringLiteral("gone/x.dat"))));
 }
 
