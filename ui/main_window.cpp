@@ -150,10 +150,11 @@ void TMainWindow::CreateActions() {
     MnuEditUndo = AddAction("MnuEditUndo", "&Undo");
     MnuEditUndo->setShortcut(QKeySequence::Undo);
     MnuEditRedo = AddAction("MnuEditRedo", "&Redo");
-    // Ctrl+Y and Ctrl+Shift+Z both, whatever the desktop's own habit.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    // Ctrl+Y and Ctrl+Shift+Z both, whatever the desktop's own habit; the
+    // menu shows the first.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
         if (!redoKeys.contains(key)) {
             redoKeys << key;
         }

@@ -152,7 +152,8 @@ void TMainWindow::ShowFileError(const FileError& error) {
     case FileFault::Other:
         break;
     }
-    ShowError(this, Text(TextId::Title), Text(id).arg(error.Code()), FileDetails(*FSession, error));
+    const QString text = id == TextId::FileIoError ? Text(id).arg(error.Code()) : Text(id);
+    ShowError(this, Text(TextId::Title), text, FileDetails(*FSession, error));
 }
 
 void TMainWindow::ShowSaveFailure() {
