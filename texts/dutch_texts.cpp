@@ -72,7 +72,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Opslaan",
     "Niet opslaan",
     "Annuleren",
-    "&Bewerken",
+    "Be&werken",
     "&Ongedaan maken",
     "&Opnieuw",
     // %1: the step, one of the Step texts

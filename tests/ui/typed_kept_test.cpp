@@ -396,7 +396,7 @@ void TypedKeptTest::editMenuUndoesAndRedoesByKeys() {
     // A change of N is a step of its own; Dutch names it in Dutch.
     SetOrder(4);
     QTest::mouseClick(Find<QWidget>("BtnLngNL"), Qt::LeftButton);
-    QCOMPARE(Find<QMenu>("MnuEdit")->title(), QStringLiteral("&Bewerken"));
+    QCOMPARE(Find<QMenu>("MnuEdit")->title(), QStringLiteral("Be&werken"));
     QCOMPARE(undo->text(), QStringLiteral("&Ongedaan maken: aantal rijen 4"));
     undo->trigger();
     QCOMPARE(FWindow->State().FRowCount, 2);
