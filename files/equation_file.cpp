@@ -1,11 +1,13 @@
 #include "files/equation_file.h"
 
+#include "core/shortest_decimal.h"
 #include "files/file_descriptor.h"
 #include "files/file_error.h"
 #include "files/file_value.h"
 #include "files/integer_text.h"
 #include "files/token_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -26,9 +28,9 @@ constexpr std::size_t ValueTokenLength = 64;
 constexpr int SignificantDigits = 15;
 constexpr std::string_view LineEnd = "\r\n";
 
-FileDescriptor OpenForReading(const std::filesystem::path& path) {
+FileDescriptor OpenForReading(const std::filesystem::path& path, bool& regular) {
     if (path.empty() || path.native().find('\0') != std::string::npos)
-        throw FileError("Invalid filename");
+        throw InvalidFileName();
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen())
         throw FileErrorFromErrno(errno);
@@ -38,12 +40,14 @@ FileDescriptor OpenForReading(const std::filesystem::path& path) {
     // Reading a folder would fail only at the first read, with another code.
     if (S_ISDIR(info.st_mode))
         throw FileErrorFromErrno(EISDIR);
+    regular = S_ISREG(info.st_mode);
     return file;
 }
 
 class FileSource final : public ByteSource {
 public:
-    explicit FileSource(FileDescriptor file) : file_(std::move(file)) {}
+    FileSource(FileDescriptor file, bool regular) : file_(std::move(file)), regular_(regular) {}
+    bool Ends() const override { return regular_; }
 
     std::size_t Read(char* buffer, std::size_t capacity) override {
         for (;;) {
@@ -57,11 +61,12 @@ public:
 
 private:
     FileDescriptor file_;
+    bool regular_;
 };
 
 } // namespace
 
-LoadResult ReadEquationData(ByteSource& source, EquationState& state) {
+LoadResult ReadEquationData(ByteSource& source, EquationState& state, ValueCount* count) {
     TokenReader tokens(source);
 
     const std::string_view orderToken = tokens.Next(OrderTokenLength);
@@ -77,6 +82,7 @@ LoadResult ReadEquationData(ByteSource& source, EquationState& state) {
 
     // In file order: the coefficients row by row, then the constants.
     std::vector<Extended> values(static_cast<std::size_t>(order * (order + 1)), Extended{0});
+    int read = 0;
     for (Extended& value : values) {
         const std::string_view token = tokens.Next(ValueTokenLength);
         if (token.empty())
@@ -85,6 +91,13 @@ LoadResult ReadEquationData(ByteSource& source, EquationState& state) {
         if (!parsed)
             throw NumericInputError();
         value = *parsed;
+        ++read;
+    }
+    ValueCount counted{static_cast<int>(values.size()), static_cast<int>(values.size()) - read, 0};
+    // Only counted, never read as numbers: what stands there is no part of the system.
+    if (counted.Missing == 0 && count && source.Ends()) {
+        while (!tokens.Next(ValueTokenLength).empty())
+            ++counted.Beyond;
     }
 
     state.FRowCount = order;
@@ -94,19 +107,21 @@ LoadResult ReadEquationData(ByteSource& source, EquationState& state) {
             state.A(i, j) = *next++;
     for (int i = 1; i <= order; ++i)
         state.A(i, order + 1) = *next++;
+    if (count)
+        *count = counted;
     return LoadResult::Loaded;
 }
 
-std::string FileValueText(Extended value) {
-    if (!std::isfinite(value))
-        throw std::invalid_argument("a data file value must be finite");
+namespace {
+
+// 15 significant digits correctly rounded, as every value was once written.
+std::string ShortForm(Extended value) {
     // 64 bytes hold the longest form, "d.dddddddddddddde-dddd", with room to spare.
     std::array<char, 64> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
                                       std::chars_format::scientific, SignificantDigits - 1);
     const std::string_view scientific(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
     const std::size_t exponentAt = scientific.find('e');
-
     std::string text;
     text.reserve(23);
     text.push_back(std::signbit(value) ? '-' : ' ');
@@ -117,6 +132,33 @@ std::string FileValueText(Extended value) {
     text.append(4 - exponent.size(), '0');
     text.append(exponent);
     return text;
+}
+
+// The shortest digits that read back, in the same layout: d.ddd...E+dddd.
+std::string LongForm(const ShortDecimal& decimal) {
+    std::string text;
+    text.push_back(decimal.Negative ? '-' : ' ');
+    text.push_back(decimal.Digits.front());
+    text.push_back('.');
+    text.append(decimal.Digits, 1);
+    const int exponent = decimal.Exponent - 1;
+    text.push_back('E');
+    text.push_back(exponent < 0 ? '-' : '+');
+    const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+    text.append(4 - std::min<std::size_t>(4, magnitude.size()), '0');
+    text.append(magnitude);
+    return text;
+}
+
+} // namespace
+
+std::string FileValueText(Extended value) {
+    if (!std::isfinite(value))
+        throw std::invalid_argument("a data file value must be finite");
+    const ShortDecimal decimal = ShortestDecimal(value);
+    if (decimal.Digits.size() <= static_cast<std::size_t>(SignificantDigits))
+        return ShortForm(value);
+    return LongForm(decimal);
 }
 
 std::string EquationFileText(const EquationState& state) {
@@ -138,17 +180,28 @@ std::string EquationFileText(const EquationState& state) {
 }
 
 void SaveEquationFile(const std::filesystem::path& path, const EquationState& state, const WriteCall& write) {
-    ReplaceFile(path, EquationFileText(state), write);
+    const std::string text = EquationFileText(state);
+    try {
+        ReplaceFile(path, text, write);
+    } catch (const FileError& error) {
+        throw error.WithPath(path);
+    }
 }
 
-LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state) {
-    FileSource source(OpenForReading(path));
-    return ReadEquationData(source, state);
+LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state, ValueCount* count) {
+    try {
+        bool regular = false;
+        FileDescriptor file = OpenForReading(path, regular);
+        FileSource source(std::move(file), regular);
+        return ReadEquationData(source, state, count);
+    } catch (const FileError& error) {
+        throw error.WithPath(path);
+    }
 }
 
-LoadResult ReadEquationData(std::string_view bytes, EquationState& state) {
+LoadResult ReadEquationData(std::string_view bytes, EquationState& state, ValueCount* count) {
     StringSource source(bytes);
-    return ReadEquationData(source, state);
+    return ReadEquationData(source, state, count);
 }
 
 } // namespace kovrin

@@ -6,7 +6,7 @@
 // Reading follows the token rules of TokenReader, not the lines: N is read by
 // ParseInteger from a token of at most 32 characters, each value by
 // ParseFileValue from one of at most 64; a token missing at the end of the
-// data reads 0, and whatever follows the last constant is never read.
+// data reads 0, and whatever follows the last constant is only counted.
 //
 // A load reads the whole system aside first and changes the state only when
 // it succeeded: then FRowCount and rows 1..N, columns 1..N+1 of FMatrix, and
@@ -23,31 +23,50 @@
 
 namespace kovrin {
 
-// Sign (blank or "-" by the sign bit, so also for -0), 15 significant digits
-// correctly rounded, "E", exponent sign and 4 exponent digits, e.g.
-// " 1.23450000000000E+0003". Exact for every finite Extended, denormals
-// included. A value that is not finite throws std::invalid_argument.
+// Sign (blank or "-" by the sign bit, so also for -0), the significant
+// digits as "d.ddd", "E", exponent sign and 4 exponent digits. A value whose
+// shortest decimal (ShortestDecimal) has at most 15 digits is written with 15
+// digits correctly rounded, e.g. " 1.23450000000000E+0003"; one that needs
+// more is written with exactly those digits, e.g. one third as
+// " 3.3333333333333333334E-0001". Every finite Extended, denormals included,
+// reads back bit for bit by ParseFileValue. A value that is not finite throws
+// std::invalid_argument.
 std::string FileValueText(Extended value);
 
 // The whole file for FRowCount (2..25; any other order throws
 // std::invalid_argument, as it can only be a programming error).
 std::string EquationFileText(const EquationState& state);
 
-// Writes EquationFileText through ReplaceFile; throws FileError on any
-// failure, leaving an earlier file intact. Never changes the state.
+// Writes EquationFileText through ReplaceFile; throws FileError (with the
+// file's absolute path) on any failure, leaving an earlier file intact.
+// Never changes the state.
 void SaveEquationFile(const std::filesystem::path& path, const EquationState& state,
                       const WriteCall& write = SystemWrite);
 
 enum class LoadResult { Loaded, BadOrder };
 
+// How the values of a loaded file compare with the N x (N+1) its order asks
+// for: Missing were absent at the end of the data and read as 0; Beyond
+// tokens stood behind the last constant (counted only when none was missing
+// and a count is asked for, never read as numbers, and never from a source
+// that may not end, such as a pipe or a device).
+struct ValueCount {
+    int Expected = 0;
+    int Missing = 0;
+    int Beyond = 0;
+    bool Whole() const { return Missing == 0 && Beyond == 0; }
+};
+
 // BadOrder: N outside 2..25 (an empty file reads N = 0).
-// Throws FileError when the file cannot be opened or read, and
-// NumericInputError for an N or a value that is not a number of its kind
-// (a value beyond the Extended range included).
-LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state);
+// Throws FileError (with the file's absolute path) when the file cannot be
+// opened or read, and NumericInputError for an N or a value that is not a
+// number of its kind (a value beyond the Extended range included). count,
+// when given, receives the counts of a Loaded file.
+LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state,
+                            ValueCount* count = nullptr);
 
 // The same reading over bytes in memory, or over any source of bytes.
-LoadResult ReadEquationData(std::string_view bytes, EquationState& state);
-LoadResult ReadEquationData(ByteSource& source, EquationState& state);
+LoadResult ReadEquationData(std::string_view bytes, EquationState& state, ValueCount* count = nullptr);
+LoadResult ReadEquationData(ByteSource& source, EquationState& state, ValueCount* count = nullptr);
 
 } // namespace kovrin

@@ -1,6 +1,8 @@
 #pragma once
 // The errors the files library raises. Each what() is the exact text the user
-// is shown, so the window can report it without knowing where it came from.
+// is shown, so the window can report it without knowing where it came from; a
+// FileError also says which file it was and why the system refused, so the
+// window can add both to its message.
 
 #include <filesystem>
 #include <stdexcept>
@@ -8,13 +10,35 @@
 
 namespace kovrin {
 
+// What went wrong with a file, as the user is told it; each has one text.
+enum class FileFault { NotFound, AccessDenied, InvalidName, TooManyFiles, Other };
+
 // A file that could not be opened, read or written: "File not found",
 // "File access denied", "Invalid filename", "Too many open files" or
-// "I/O error <code>".
+// "I/O error <code>". Path is empty until the operation that knows the file
+// adds it (WithPath); Reason is the system's text for the error number, empty
+// where the program itself refused the name.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    FileError(FileFault fault, int code, std::string reason);
+
+    FileFault Fault() const { return FFault; }
+    // The system's error number; 0 where the program refused by itself.
+    int Code() const { return FCode; }
+    const std::string& Reason() const { return FReason; }
+    const std::filesystem::path& Path() const { return FPath; }
+    // The same error about that file, made absolute.
+    FileError WithPath(const std::filesystem::path& path) const;
+
+private:
+    FileFault FFault;
+    int FCode;
+    std::string FReason;
+    std::filesystem::path FPath;
 };
+
+// A name the program refuses before asking the system: "Invalid filename".
+FileError InvalidFileName();
 
 // A token of the equation data file that is not a number of its kind:
 // "Invalid numeric input".
@@ -29,7 +53,8 @@ public:
     explicit IniWriteError(const std::filesystem::path& fullPath);
 };
 
-// The user's text for a failed system call with this errno value.
+// The user's text for a failed system call with this errno value, with the
+// system's own text for it as the reason.
 FileError FileErrorFromErrno(int code);
 
 } // namespace kovrin

@@ -63,7 +63,7 @@ private:
 // Writing through a link must replace the file it points to, not the link.
 std::filesystem::path ResolveTarget(const std::filesystem::path& path) {
     if (path.empty() || path.native().find('\0') != std::string::npos)
-        throw FileError("Invalid filename");
+        throw InvalidFileName();
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return path;

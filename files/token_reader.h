@@ -19,6 +19,9 @@ public:
     // Fills up to capacity bytes; returns 0 only at the end of the data.
     // May throw (a failed read).
     virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+    // False for a source that may never end (a pipe, a device): nothing is
+    // read from it beyond what is needed.
+    virtual bool Ends() const { return true; }
 };
 
 class StringSource final : public ByteSource {

@@ -1,8 +1,10 @@
 #include "session/clipboard_text.h"
 
-#include "core/number_text.h"
-
 #include <QRegularExpression>
+
+#include <array>
+#include <charconv>
+#include <cmath>
 
 namespace kovrin {
 
@@ -19,7 +21,11 @@ TextBlock SplitClipboardText(const QString& text, char decimalSeparator) {
     }
     static const QRegularExpression withComma(QStringLiteral("[\t;,]"));
     static const QRegularExpression withoutComma(QStringLiteral("[\t;]"));
-    const QRegularExpression& separator = decimalSeparator == '.' ? withComma : withoutComma;
+    // A spreadsheet of a comma locale separates by tabs or semicolons; only
+    // then can a comma be a decimal or thousands separator.
+    const bool plainCsv =
+        decimalSeparator == '.' && !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char(';'));
+    const QRegularExpression& separator = plainCsv ? withComma : withoutComma;
     for (const QString& line : lines) {
         QStringList values = line.split(separator);
         for (QString& value : values) {
@@ -46,9 +52,42 @@ QString CopiedText(const QString& shown) {
     return shown.trimmed();
 }
 
-QString FullPrecisionText(Extended value) {
-    const std::string text = FormatValue(value, FloatFormat::Exponent, 18, 2, Separators{'.', ','});
-    return QString::fromStdString(text).trimmed();
+QString FullPrecisionText(Extended value, char decimalSeparator) {
+    // The display form rounds denormals to zero; this one keeps every
+    // finite value, and the sign of a zero, so that it reads back.
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
+                                       std::chars_format::scientific, 17);
+    QString text = QString::fromLatin1(digits.data(), written.ptr - digits.data());
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+    return std::signbit(value) ? QLatin1Char('-') + text : text;
+}
+
+QString HtmlTable(const TextBlock& rows) {
+    QString html = QStringLiteral("<table>");
+    for (const QStringList& row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString& value : row) {
+            html += QStringLiteral("<td>") + value.toHtmlEscaped() + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+TextBlock SystemBlock(const EquationState& state, char decimalSeparator) {
+    TextBlock block;
+    const int n = state.FRowCount;
+    for (int i = 1; i <= n; ++i) {
+        QStringList row;
+        for (int j = 1; j <= n + 1; ++j) {
+            row << FullPrecisionText(state.A(i, j), decimalSeparator);
+        }
+        block << row;
+    }
+    return block;
 }
 
 } // namespace kovrin

@@ -7,6 +7,7 @@
 // each by the entry rule and may refuse the whole block. Nothing throws
 // except std::bad_alloc.
 
+#include "core/equation_state.h"
 #include "core/extended.h"
 
 #include <QList>
@@ -20,9 +21,12 @@ using TextBlock = QList<QStringList>;
 
 // Splits at line ends (CR LF, LF or CR; one final line end is dropped, so a
 // copied cell with its line end is one value) and, within a row, at tabs and
-// semicolons, and at commas when decimalSeparator is the point. Blanks around
-// a value are dropped. An empty text gives an empty block; a non-empty one
-// gives at least one row of at least one value, which may be empty.
+// semicolons. A comma splits too, but only in plain comma-separated text: no
+// tab and no semicolon anywhere and the point as decimalSeparator; otherwise
+// it stays in the value (a decimal or thousands separator of another locale,
+// which the entry rule then judges). Blanks around a value are dropped. An
+// empty text gives an empty block; a non-empty one gives at least one row of
+// at least one value, which may be empty.
 TextBlock SplitClipboardText(const QString& text, char decimalSeparator);
 
 // Values joined by tabs, each row ended by a line end; a block of a single
@@ -33,9 +37,19 @@ QString JoinClipboardText(const TextBlock& rows);
 // sign of a positive number, and without blanks a user typed around it.
 QString CopiedText(const QString& shown);
 
-// The value for another program to read: 18 significant digits in the
-// exponent form with a point, a minus sign only for negative values
-// ("-1.25000000000000000E+03").
-QString FullPrecisionText(Extended value);
+// The value for another program to read back in the same locale: 18
+// significant digits in the exponent form with decimalSeparator, a minus sign
+// only for negative values and negative zero ("-1.25000000000000000E+03",
+// "-1,25000000000000000E+03").
+QString FullPrecisionText(Extended value, char decimalSeparator);
+
+// The same rows as an HTML table, one cell per value (the values escaped),
+// which spreadsheets paste as cells without asking how to split them.
+QString HtmlTable(const TextBlock& rows);
+
+// The N x (N+1) coefficients and constants of the state's order, row by row,
+// each at full precision: pasted back at the first cell it gives the system
+// again.
+TextBlock SystemBlock(const EquationState& state, char decimalSeparator);
 
 } // namespace kovrin

@@ -4,6 +4,8 @@
 #include "core/elimination.h"
 #include "files/equation_file.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -24,10 +26,22 @@ bool SameValue(Extended a, Extended b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
+// Enough for a day's work; each step keeps at most two systems.
+constexpr int UndoLimit = 1000;
+
+template <class Block> Extended* Flat(Block& block) {
+    return &block[0][0];
+}
+template <class Block> const Extended* Flat(const Block& block) {
+    return &block[0][0];
+}
+constexpr std::ptrdiff_t ElementCount = MaxOrder * MatrixColumns;
+
 } // namespace
 
 Session::Session(Separators regional, QObject* parent) : QObject(parent), FSeparators(regional) {
     FState.FRowCount = 3;
+    FUndo.setUndoLimit(UndoLimit);
 }
 
 int Session::MinDigits() const {
@@ -88,37 +102,53 @@ bool Session::Solve() {
 }
 
 void Session::New() {
+    const SystemSnapshot before = Snapshot(true);
     ClearMatrix(FState);
     MarkUnmodified();
     FFileName.clear();
+    PushSystem(StepName{StepName::Kind::New, 0, 0, 0, {}}, before);
     Changes what = FileNameSet;
     ResetDigits(what);
     Eliminated(what);
 }
 
 Session::OpenResult Session::Open(const QString& name) {
-    if (LoadEquationFile(NativePath(name), FState) != LoadResult::Loaded) {
+    const SystemSnapshot before = Snapshot(true);
+    ValueCount count;
+    if (LoadEquationFile(NativePath(name), FState, &count) != LoadResult::Loaded) {
         return OpenResult::FormatWrong;
     }
+    FOpenedCount = count;
     FFileName = name;
     MarkUnmodified();
+    if (!count.Whole()) {
+        // No system of this order was ever saved, so the one read differs
+        // from "the saved one" until the user saves it whole.
+        FKeptOrder = 0;
+    }
+    PushSystem(StepName{StepName::Kind::Open, 0, 0, 0, QFileInfo(name).fileName()}, before);
     Changes what = FileNameSet | Order;
     ResetDigits(what);
     return Eliminated(what) ? OpenResult::Solved : OpenResult::NotSolved;
 }
 
-bool Session::WriteTo(const QString& name) const {
+bool Session::WriteTo(const QString& name) {
+    FSaveError.reset();
     try {
         SaveEquationFile(NativePath(name), FState);
-    } catch (const std::exception&) {
-        // Every failure of a save means the same to the user.
+    } catch (const FileError& error) {
+        FSaveError = error;
         return false;
     }
     return true;
 }
 
 bool Session::Save() {
-    if (FFileName.isEmpty() || !WriteTo(FFileName)) {
+    if (FFileName.isEmpty()) {
+        FSaveError.reset();
+        return false;
+    }
+    if (!WriteTo(FFileName)) {
         return false;
     }
     MarkUnmodified();
@@ -167,8 +197,10 @@ void Session::SetOrder(int n) {
     }
     // The workspace holds an elimination of the old order; read with the new
     // one it would show cells that are no results at all.
+    const SystemSnapshot before = Snapshot(false);
     FState.FSolved = false;
     FState.FRowCount = n;
+    PushSystem(StepName{StepName::Kind::Order, 0, 0, n, {}}, before);
     emit Changed(Order | Results);
 }
 
@@ -177,7 +209,9 @@ bool Session::SetEntry(int row, int col, const QString& text) {
     if (!number) {
         return false;
     }
+    const Extended before = FState.A(row, col);
     FState.A(row, col) = *number;
+    PushEntry(row, col, before);
     emit Changed(Entry);
     return true;
 }
@@ -186,8 +220,30 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
     if (block.isEmpty()) {
         return {};
     }
+    const int rows = static_cast<int>(block.size());
+    int width = 0;
+    for (const QStringList& texts : block) {
+        width = std::max(width, static_cast<int>(texts.size()));
+    }
+    const bool square = (width == rows || width == rows + 1) &&
+                        std::all_of(block.cbegin(), block.cend(),
+                                    [width](const QStringList& texts) { return texts.size() == width; });
+    const bool setsOrder = row == 1 && col == 1 && rows >= MinOrder && rows <= MaxOrder && square;
+    const int n = setsOrder ? rows : FState.FRowCount;
+    const int roomRows = n - row + 1;
+    const int roomCols = n + 1 - col + 1;
+    if (rows > roomRows || width > roomCols) {
+        PasteOutcome refused;
+        refused.Pasted = false;
+        refused.TooLarge = true;
+        refused.BlockRows = rows;
+        refused.BlockCols = width;
+        refused.RoomRows = roomRows;
+        refused.RoomCols = roomCols;
+        return refused;
+    }
     std::vector<std::vector<Extended>> values;
-    for (int r = 0; r < block.size(); ++r) {
+    for (int r = 0; r < rows; ++r) {
         const QStringList& texts = block.at(r);
         values.emplace_back();
         for (int c = 0; c < texts.size(); ++c) {
@@ -198,31 +254,122 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
             values.back().push_back(*number);
         }
     }
+    const SystemSnapshot before = Snapshot(false);
     Changes what = Input;
-    const int rows = static_cast<int>(block.size());
-    const auto width = block.front().size();
-    const bool square = (width == rows || width == rows + 1) &&
-                        std::all_of(block.cbegin(), block.cend(),
-                                    [width](const QStringList& texts) { return texts.size() == width; });
-    if (row == 1 && col == 1 && rows >= MinOrder && rows <= MaxOrder && square && rows != FState.FRowCount) {
+    if (n != FState.FRowCount) {
         FState.FSolved = false;
-        FState.FRowCount = rows;
+        FState.FRowCount = n;
         what |= Order | Results;
     }
-    const int n = FState.FRowCount;
-    for (int r = 0; r < rows && row + r <= n; ++r) {
+    for (int r = 0; r < rows; ++r) {
         const auto& line = values[static_cast<std::size_t>(r)];
-        for (std::size_t c = 0; c < line.size() && col + static_cast<int>(c) <= n + 1; ++c) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
             FState.A(row + r, col + static_cast<int>(c)) = line[c];
         }
     }
+    PushSystem(StepName{StepName::Kind::Paste, row, col, n, {}}, before);
     emit Changed(what);
     return {};
 }
 
 void Session::RestoreEntry(int row, int col, Extended value) {
+    const Extended before = FState.A(row, col);
     FState.A(row, col) = value;
+    PushEntry(row, col, before);
     emit Changed(Entry);
+}
+
+SystemSnapshot Session::Snapshot(bool withFile) const {
+    SystemSnapshot snapshot;
+    snapshot.Order = FState.FRowCount;
+    std::copy(&FState.FMatrix[0][0], &FState.FMatrix[0][0] + ElementCount, Flat(snapshot.Elements));
+    snapshot.WithFile = withFile;
+    if (withFile) {
+        snapshot.FileName = FFileName;
+        snapshot.KeptOrder = FKeptOrder;
+        std::copy(Flat(FKeptMatrix), Flat(FKeptMatrix) + ElementCount, Flat(snapshot.Kept));
+    }
+    return snapshot;
+}
+
+void Session::PushSystem(StepName name, const SystemSnapshot& before) {
+    FUndo.push(new SystemStep(*this, std::move(name), before, Snapshot(before.WithFile)));
+    CloseStep();
+}
+
+void Session::PushEntry(int row, int col, Extended before) {
+    const Extended after = FState.A(row, col);
+    const auto* top = dynamic_cast<const EntryStep*>(FUndo.command(FUndo.index() - 1));
+    const bool joins = top && top->Takes(row, col, FStepSerial);
+    // A value typed over the same value changes nothing worth a step.
+    if (!joins && SameValue(before, after)) {
+        return;
+    }
+    FUndo.push(new EntryStep(*this, row, col, FState.FRowCount, before, after, FStepSerial));
+}
+
+void Session::PutEntry(int row, int col, Extended value) {
+    FState.A(row, col) = value;
+    emit Changed(Input);
+}
+
+void Session::PutSnapshot(const SystemSnapshot& snapshot) {
+    Changes what = Input;
+    if (snapshot.Order != FState.FRowCount) {
+        // The workspace holds an elimination of the other order.
+        FState.FSolved = false;
+        FState.FRowCount = snapshot.Order;
+        what |= Order | Results;
+    }
+    std::copy(Flat(snapshot.Elements), Flat(snapshot.Elements) + ElementCount, &FState.FMatrix[0][0]);
+    if (snapshot.WithFile) {
+        FFileName = snapshot.FileName;
+        FKeptOrder = snapshot.KeptOrder;
+        std::copy(Flat(snapshot.Kept), Flat(snapshot.Kept) + ElementCount, Flat(FKeptMatrix));
+        what |= FileNameSet;
+    }
+    emit Changed(what);
+}
+
+void Session::Undo() {
+    CloseStep();
+    FUndo.undo();
+    CloseStep();
+}
+
+void Session::Redo() {
+    CloseStep();
+    FUndo.redo();
+    CloseStep();
+}
+
+QString Session::StepText(const StepName& name) const {
+    switch (name.What) {
+    case StepName::Kind::Entry:
+        if (name.Col == name.Order + 1) {
+            return Text(TextId::StepConstant).arg(name.Row);
+        }
+        return Text(TextId::StepEntry).arg(name.Row).arg(name.Col);
+    case StepName::Kind::Paste:
+        return Text(TextId::StepPaste);
+    case StepName::Kind::Order:
+        return Text(TextId::StepOrder).arg(name.Order);
+    case StepName::Kind::New:
+        return Text(TextId::StepNew);
+    case StepName::Kind::Open:
+        return Text(TextId::StepOpen).arg(name.File);
+    }
+    return {};
+}
+
+QString Session::UndoText() const {
+    const auto* step = dynamic_cast<const Step*>(FUndo.command(FUndo.index() - 1));
+    return step ? Text(TextId::MenuUndoStep).arg(StepText(step->Name())) : Text(TextId::MenuUndo);
+}
+
+QString Session::RedoText() const {
+    const auto* step = dynamic_cast<const Step*>(FUndo.command(FUndo.index()));
+    return step ? Text(TextId::MenuRedoStep).arg(StepText(step->Name())) : Text(TextId::MenuRedo);
 }
 
 bool Session::ResultsStale() const {
@@ -324,6 +471,8 @@ void Session::StartUp(const Settings& stored) {
     FollowSeparatorItem(what);
     ClearMatrix(FState);
     MarkUnmodified();
+    FUndo.clear();
+    CloseStep();
     ResetDigits(what);
     emit Changed(what);
 }

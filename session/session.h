@@ -11,14 +11,25 @@
 //   elimination overflows; the state then counts as not solved.
 // - Open reads the data file aside and takes it only when it is well-formed:
 //   FormatWrong leaves everything as it was; a failure of the file system
-//   throws the files layer's error with the user's text. A taken file becomes
-//   the file name and is solved, which may throw as Solve does.
+//   throws the files layer's error (FileError: the user's text, the file and
+//   the system's reason). A taken file becomes the file name and is solved,
+//   which may throw as Solve does. OpenedCount tells whether values were
+//   missing (read as 0) or stood beyond the system; such a file is taken as
+//   modified, so that saving it is offered.
 // - Save writes the system to the file name and returns false, changing
-//   nothing, when the write fails or there is no file name. SaveAs adopts the
-//   new name only when the write succeeded.
+//   nothing, when the write fails or there is no file name; SaveError then
+//   holds the files layer's error of a failed write. SaveAs adopts the new
+//   name only when the write succeeded.
 // - Modified tells whether the system (N and the coefficients and constants
 //   of that order, the sign of a zero included) differs from the one last
 //   opened, saved or cleared; a value typed and typed back counts as no change.
+// - Undo: each value typed into a cell (one step for one editing of a cell,
+//   however many keys; CloseStep ends that editing), each paste, each change
+//   of N, New and Open is one step of UndoStack; undo and redo put the values
+//   back bit for bit, and an undone Open or New also gives back the file
+//   name and the system a save last matched. Solve, the display options and
+//   the language are no steps. Only StartUp clears the stack. (QUndoStack is
+//   QtGui's, the one reason the session links that library.)
 // - SetEntry parses a text by the entry rule with the decimal separator in
 //   force; a text that is no number leaves the element alone (false).
 // - The "control state" steps that follow a display-mode click, a hints
@@ -28,18 +39,23 @@
 
 #include "core/equation_state.h"
 #include "core/number_text.h"
+#include "files/equation_file.h"
+#include "files/file_error.h"
 #include "files/settings.h"
 #include "session/clipboard_text.h"
 #include "session/condition_report.h"
 #include "session/grid_font.h"
+#include "session/undo_steps.h"
 #include "texts/texts.h"
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace kovrin {
 
@@ -109,10 +125,25 @@ public:
     bool Solve();
     void New();
     OpenResult Open(const QString& name);
+    // The values of the file last taken by Open against those its order asks for.
+    const ValueCount& OpenedCount() const { return FOpenedCount; }
     bool Save();
     // Saves as Save does, to name; only a successful write makes it the file name.
     bool SaveAs(const QString& name);
+    // Why the last failed Save or SaveAs failed; empty after a success.
+    const std::optional<FileError>& SaveError() const { return FSaveError; }
     bool Modified() const;
+
+    // The steps to undo and redo; the window makes its commands from it.
+    QUndoStack& UndoStack() { return FUndo; }
+    void Undo();
+    void Redo();
+    // Ends the editing of a cell: the next value typed is a step of its own.
+    void CloseStep() { ++FStepSerial; }
+    // The captions of the undo and redo commands, naming the step, in the
+    // language in force.
+    QString UndoText() const;
+    QString RedoText() const;
 
     // Brings n into MinOrder..MaxOrder; a new order drops the results.
     void SetOrder(int n);
@@ -134,17 +165,24 @@ public:
     void SetGridFont(const GridFont& font, int32_t color);
 
     // Pasting a block of texts at element (row, col), col N+1 being the
-    // constant: every text is read by the entry rule first, and the first that
-    // is no number (rows first, counted from 1 in the block) is named in the
-    // outcome while nothing at all is stored. A block of N' rows by N' or N'+1
-    // values (N' in MinOrder..MaxOrder) pasted at (1, 1) first makes N' the
-    // order, which drops the results as SetOrder does. Values falling beyond
-    // row N or column N+1 are left out. Announces Input.
+    // constant. A block of N' rows by N' or N'+1 values (N' in
+    // MinOrder..MaxOrder) pasted at (1, 1) first makes N' the order, which
+    // drops the results as SetOrder does. Any other block must fit: no more
+    // rows than from row to N, no more values in a row than from col to the
+    // constant; a larger one is refused whole (TooLarge, with its size and the
+    // room there). Every text is read by the entry rule, and the first that is
+    // no number (rows first, counted from 1 in the block) is named in the
+    // outcome. A refused block stores nothing at all. Announces Input.
     struct PasteOutcome {
         bool Pasted = true;
         int Row = 0;
         int Col = 0;
         QString Text;
+        bool TooLarge = false;
+        int BlockRows = 0;
+        int BlockCols = 0;
+        int RoomRows = 0;
+        int RoomCols = 0;
     };
     PasteOutcome Paste(int row, int col, const TextBlock& block);
     // Puts a value back exactly as it was, as an editor's Escape does.
@@ -173,13 +211,23 @@ signals:
     void Changed(kovrin::Session::Changes what);
 
 private:
+    friend class EntryStep;
+    friend class SystemStep;
+    // The steps' way back into the session: each announces what it changed.
+    void PutEntry(int row, int col, Extended value);
+    void PutSnapshot(const SystemSnapshot& snapshot);
+    SystemSnapshot Snapshot(bool withFile) const;
+    void PushEntry(int row, int col, Extended before);
+    void PushSystem(StepName name, const SystemSnapshot& before);
+    QString StepText(const StepName& name) const;
+
     // -1..2: -1 selects no mode and keeps the form.
     void TakeDisplayMode(int mode);
     void ResetDigits(Changes& what);
     void FollowSeparatorItem(Changes& what);
     // Solves and says so in what, also when the elimination throws.
     bool Eliminated(Changes what);
-    bool WriteTo(const QString& name) const;
+    bool WriteTo(const QString& name);
     // The system as it now stands becomes the one Modified compares with.
     void MarkUnmodified();
 
@@ -206,6 +254,11 @@ private:
     // The system last opened, saved or cleared.
     int32_t FKeptOrder = 0;
     Extended FKeptMatrix[MaxOrder][MatrixColumns] = {};
+    ValueCount FOpenedCount;
+    std::optional<FileError> FSaveError;
+    QUndoStack FUndo;
+    // Values typed with the same number belong to one editing of a cell.
+    int FStepSerial = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Session::Changes)

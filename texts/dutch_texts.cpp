@@ -73,6 +73,43 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Niet opslaan",
     "Annuleren",
     "&Kleur...",
+    "Be&werken",
+    "&Ongedaan maken",
+    "&Opnieuw",
+    // %1: the step, one of the Step texts
+    "&Ongedaan maken: %1",
+    // %1: the step, one of the Step texts
+    "&Opnieuw: %1",
+    // %1: row, %2: column
+    "typen in rij %1, kolom %2",
+    // %1: the row
+    "typen in constante %1",
+    "plakken",
+    // %1: the new N
+    "aantal rijen %1",
+    "nieuw",
+    // %1: the file's name
+    "openen van %1",
+    // %1: the grid's caption, %2: row, %3: column, %4: the text in the cell
+    "%1, rij %2, kolom %3 bevat \"%4\", dat is geen getal. Verbeter dit eerst.",
+    // %1, %2: the block's rows and values per row; %3, %4: where it was pasted; %5, %6: the room there
+    "Er is niets geplakt: de geplakte tekst heeft %1 rijen van %2 waarden, maar vanaf rij %3, kolom %4 is er "
+    "plaats voor %5 rijen van %6 waarden",
+    // %1: values read, %2: values needed, %3: N, %4: values missing
+    "Het bestand bevat %1 van de %2 waarden van een stelsel van %3 rijen: de laatste %4 ontbraken en zijn 0.",
+    // %1: values beyond, %2: values needed, %3: N
+    "Het bestand bevat %1 waarden meer dan de %2 van een stelsel van %3 rijen; die zijn niet gelezen.",
+    // %1: the file's full name
+    "Bestand: %1",
+    // %1: the system's text for the error
+    "Oorzaak: %1",
+    "Bestand niet gevonden",
+    "Geen toegang tot het bestand",
+    "Ongeldige bestandsnaam",
+    "Te veel geopende bestanden",
+    // %1: the system's error number
+    "Invoer/uitvoerfout %1",
+    "Stelsel kopi\u00ebren",
 });
 
 } // namespace kovrin

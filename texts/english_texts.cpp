@@ -73,6 +73,43 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Discard",
     "Cancel",
     "&Color...",
+    "&Edit",
+    "&Undo",
+    "&Redo",
+    // %1: the step, one of the Step texts
+    "&Undo %1",
+    // %1: the step, one of the Step texts
+    "&Redo %1",
+    // %1: row, %2: column
+    "typing in row %1, column %2",
+    // %1: the row
+    "typing in constant %1",
+    "paste",
+    // %1: the new N
+    "number of rows %1",
+    "new",
+    // %1: the file's name
+    "open %1",
+    // %1: the grid's caption, %2: row, %3: column, %4: the text in the cell
+    "%1, row %2, column %3 holds \"%4\", which is not a number. Correct it first.",
+    // %1, %2: the block's rows and values per row; %3, %4: where it was pasted; %5, %6: the room there
+    "Nothing was pasted: the pasted text has %1 rows of %2 values, but from row %3, column %4 there is room "
+    "for %5 rows of %6 values",
+    // %1: values read, %2: values needed, %3: N, %4: values missing
+    "The file holds %1 of the %2 values of a system of %3 rows: the last %4 were missing and are 0.",
+    // %1: values beyond, %2: values needed, %3: N
+    "The file holds %1 values more than the %2 of a system of %3 rows; they were not read.",
+    // %1: the file's full name
+    "File: %1",
+    // %1: the system's text for the error
+    "Reason: %1",
+    "File not found",
+    "File access denied",
+    "Invalid filename",
+    "Too many open files",
+    // %1: the system's error number
+    "I/O error %1",
+    "Copy system",
 });
 
 } // namespace kovrin

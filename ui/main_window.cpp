@@ -152,6 +152,19 @@ void TMainWindow::CreateActions() {
     MnuFileExit = AddAction("MnuFileExit", "E&xit");
     MnuFileExit->setIcon(Picture("door"));
     MnuFileExit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    MnuEditUndo = AddAction("MnuEditUndo", "&Undo");
+    MnuEditUndo->setShortcut(QKeySequence::Undo);
+    MnuEditRedo = AddAction("MnuEditRedo", "&Redo");
+    // Ctrl+Y and Ctrl+Shift+Z both, whatever the desktop's own habit; the
+    // menu shows the first.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key)) {
+            redoKeys << key;
+        }
+    }
+    MnuEditRedo->setShortcuts(redoKeys);
     MnuOptToolBar = AddAction("MnuOptToolBar", "&ToolBar");
     MnuOptHints = AddAction("MnuOptHints", "&Hints");
     MnuOptHints->setIcon(Picture("bulb"));
@@ -184,6 +197,10 @@ void TMainWindow::CreateMenus() {
     MnuFile->addActions({MnuFileNew, MnuFileOpen, MnuFileSave, MnuFileSaveAs});
     MnuFile->addSeparator()->setObjectName(QStringLiteral("N1"));
     MnuFile->addAction(MnuFileExit);
+
+    MnuEdit = menuBar()->addMenu(QString());
+    MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
+    MnuEdit->addActions({MnuEditUndo, MnuEditRedo});
 
     MnuOptions = menuBar()->addMenu(QString());
     MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
@@ -356,6 +373,10 @@ void TMainWindow::ConnectHandlers() {
     connect(MnuFileSave, &QAction::triggered, this, &TMainWindow::MnuFileSaveClick);
     connect(MnuFileSaveAs, &QAction::triggered, this, &TMainWindow::MnuFileSaveAsClick);
     connect(MnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(MnuEditUndo, &QAction::triggered, this, &TMainWindow::MnuEditUndoClick);
+    connect(MnuEditRedo, &QAction::triggered, this, &TMainWindow::MnuEditRedoClick);
+    connect(&FSession->UndoStack(), &QUndoStack::indexChanged, this, &TMainWindow::ShowUndoSteps);
+    connect(&FSession->UndoStack(), &QUndoStack::cleanChanged, this, &TMainWindow::ShowUndoSteps);
     connect(MnuOptToolBar, &QAction::triggered, this, &TMainWindow::MnuOptToolBarClick);
     connect(MnuOptHints, &QAction::triggered, this, &TMainWindow::MnuOptHintsClick);
     connect(MnuOptFont, &QAction::triggered, this, &TMainWindow::MnuOptFontClick);

@@ -183,6 +183,16 @@ private:
     void MnuFileSaveAsClick();
     bool SaveData();
     bool SaveDataAs();
+    // True (after telling the user and putting the focus there) while an
+    // input cell shows a text that is no number: Solve and Save wait for it.
+    bool InputTextRefused();
+    void ShowFileError(const FileError& error);
+    void ShowSaveFailure();
+    void ShowOpenedCount();
+    void MnuEditUndoClick();
+    void MnuEditRedoClick();
+    // The undo and redo commands name the step they would take.
+    void ShowUndoSteps();
 
     // Unsaved work and files from outside (main_window_files.cpp)
     // True when the command may go on: nothing unsaved, or the user saved
@@ -212,6 +222,7 @@ private:
     void SetUpGrids();
     void ShowStaleMarks();
     void PasteRefused(int row, int col, const QString& text);
+    void PasteTooLarge(const StringGrid& grid, const Session::PasteOutcome& outcome);
     void StatusBarMenu(const QPoint& point);
 
     std::unique_ptr<Session> FSession;
@@ -223,6 +234,8 @@ private:
     QAction* MnuFileSave = nullptr;
     QAction* MnuFileSaveAs = nullptr;
     QAction* MnuFileExit = nullptr;
+    QAction* MnuEditUndo = nullptr;
+    QAction* MnuEditRedo = nullptr;
     QAction* MnuOptToolBar = nullptr;
     QAction* MnuOptHints = nullptr;
     QAction* MnuOptFont = nullptr;
@@ -233,6 +246,7 @@ private:
 
     // Menus
     QMenu* MnuFile = nullptr;
+    QMenu* MnuEdit = nullptr;
     QMenu* MnuOptions = nullptr;
     QMenu* MnuOptLanguage = nullptr;
     QMenu* MnuHelp = nullptr;

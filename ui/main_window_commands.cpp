@@ -18,10 +18,28 @@ void TMainWindow::ShowText(TextId id) {
 
 void TMainWindow::BtnSolveClick() {
     Run([this] {
+        if (InputTextRefused()) {
+            return;
+        }
         if (!FSession->Solve()) {
             ShowText(TextId::NoSolution);
         }
     });
+}
+
+void TMainWindow::MnuEditUndoClick() {
+    Run([this] { FSession->Undo(); });
+}
+
+void TMainWindow::MnuEditRedoClick() {
+    Run([this] { FSession->Redo(); });
+}
+
+void TMainWindow::ShowUndoSteps() {
+    MnuEditUndo->setText(FSession->UndoText());
+    MnuEditUndo->setEnabled(FSession->UndoStack().canUndo());
+    MnuEditRedo->setText(FSession->RedoText());
+    MnuEditRedo->setEnabled(FSession->UndoStack().canRedo());
 }
 
 void TMainWindow::MnuOptToolBarClick() {

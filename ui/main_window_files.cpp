@@ -87,14 +87,79 @@ void TMainWindow::MnuFileOpenClick() {
 
 void TMainWindow::OpenFile(const QString& name) {
     Session::OpenResult result;
-    {
+    try {
         BusyCursor busy;
         result = FSession->Open(name);
+    } catch (const FileError& error) {
+        ShowFileError(error);
+        return;
     }
-    if (result == Session::OpenResult::FormatWrong)
+    if (result == Session::OpenResult::FormatWrong) {
         ShowText(TextId::FileFormatWrong);
-    else if (result == Session::OpenResult::NotSolved)
+        return;
+    }
+    ShowOpenedCount();
+    if (result == Session::OpenResult::NotSolved)
         ShowText(TextId::NoSolution);
+}
+
+void TMainWindow::ShowOpenedCount() {
+    const ValueCount& count = FSession->OpenedCount();
+    const int order = FSession->State().FRowCount;
+    if (count.Missing > 0) {
+        ShowMessage(this, Text(TextId::Title),
+                    Text(TextId::FileValuesMissing)
+                        .arg(count.Expected - count.Missing)
+                        .arg(count.Expected)
+                        .arg(order)
+                        .arg(count.Missing));
+    }
+    if (count.Beyond > 0) {
+        ShowMessage(this, Text(TextId::Title),
+                    Text(TextId::FileValuesBeyond).arg(count.Beyond).arg(count.Expected).arg(order));
+    }
+}
+
+namespace {
+
+// The second part of a file message: which file, and what the system said.
+QString FileDetails(const Session& session, const FileError& error) {
+    QString details = session.Text(TextId::FileDetails).arg(QString::fromStdString(error.Path().string()));
+    if (!error.Reason().empty()) {
+        details +=
+            QLatin1Char('\n') + session.Text(TextId::FileReason).arg(QString::fromStdString(error.Reason()));
+    }
+    return details;
+}
+
+} // namespace
+
+void TMainWindow::ShowFileError(const FileError& error) {
+    TextId id = TextId::FileIoError;
+    switch (error.Fault()) {
+    case FileFault::NotFound:
+        id = TextId::FileNotFound;
+        break;
+    case FileFault::AccessDenied:
+        id = TextId::FileAccessDenied;
+        break;
+    case FileFault::InvalidName:
+        id = TextId::InvalidFileName;
+        break;
+    case FileFault::TooManyFiles:
+        id = TextId::TooManyOpenFiles;
+        break;
+    case FileFault::Other:
+        break;
+    }
+    const QString text = id == TextId::FileIoError ? Text(id).arg(error.Code()) : Text(id);
+    ShowError(this, Text(TextId::Title), text, FileDetails(*FSession, error));
+}
+
+void TMainWindow::ShowSaveFailure() {
+    const std::optional<FileError>& error = FSession->SaveError();
+    ShowMessage(this, Text(TextId::Title), Text(TextId::CannotSave),
+                error ? FileDetails(*FSession, *error) : QString());
 }
 
 void TMainWindow::OpenFromOutside(const QString& name) {
@@ -113,6 +178,8 @@ void TMainWindow::MnuFileSaveAsClick() {
 }
 
 bool TMainWindow::SaveDataAs() {
+    if (InputTextRefused())
+        return false;
     const QString chosen = ChooseSaveFile(FileSaveDialog(), FSession->FileName());
     if (chosen.isEmpty())
         return false;
@@ -122,12 +189,12 @@ bool TMainWindow::SaveDataAs() {
         saved = FSession->SaveAs(chosen);
     }
     if (!saved)
-        ShowText(TextId::CannotSave);
+        ShowSaveFailure();
     return saved;
 }
 
 bool TMainWindow::SaveData() {
-    if (FSession->FileName().isEmpty())
+    if (FSession->FileName().isEmpty() || InputTextRefused())
         return false;
     bool saved = false;
     {
@@ -135,7 +202,7 @@ bool TMainWindow::SaveData() {
         saved = FSession->Save();
     }
     if (!saved)
-        ShowText(TextId::CannotSave);
+        ShowSaveFailure();
     return saved;
 }
 

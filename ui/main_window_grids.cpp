@@ -29,6 +29,8 @@ void TMainWindow::SetUpGrids() {
     }
     for (StringGrid* grid : {GridInpMatrix, GridInpVector}) {
         connect(grid, &StringGrid::PasteRefused, this, &TMainWindow::PasteRefused);
+        connect(grid, &StringGrid::PasteTooLarge, this,
+                [this, grid](const Session::PasteOutcome& outcome) { PasteTooLarge(*grid, outcome); });
         grid->Editor()->installEventFilter(this);
     }
     for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
@@ -53,13 +55,47 @@ void TMainWindow::PasteRefused(int row, int col, const QString& text) {
                 Text(TextId::PasteNotANumber).arg(QString::number(row), QString::number(col), text));
 }
 
+void TMainWindow::PasteTooLarge(const StringGrid& grid, const Session::PasteOutcome& outcome) {
+    ShowMessage(this, Text(TextId::Title),
+                Text(TextId::PasteTooLarge)
+                    .arg(outcome.BlockRows)
+                    .arg(outcome.BlockCols)
+                    .arg(grid.Row())
+                    .arg(grid.Col())
+                    .arg(outcome.RoomRows)
+                    .arg(outcome.RoomCols));
+}
+
+bool TMainWindow::InputTextRefused() {
+    const std::pair<StringGrid*, TextId> grids[] = {{GridInpMatrix, TextId::Coefficients},
+                                                    {GridInpVector, TextId::Constants}};
+    for (const auto& [grid, caption] : grids) {
+        for (int row = 1; row < grid->RowCount(); ++row) {
+            for (int col = 1; col < grid->ColCount(); ++col) {
+                if (!grid->Model().Refused(col, row)) {
+                    continue;
+                }
+                ShowMessage(this, Text(TextId::Title),
+                            Text(TextId::SolveRefused)
+                                .arg(Text(caption))
+                                .arg(row)
+                                .arg(col)
+                                .arg(grid->Cells(col, row)));
+                grid->ShowRefusedText(col, row);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void TMainWindow::StatusBarMenu(const QPoint& point) {
     const EquationState& state = FSession->State();
     if (StatusBar->PanelAt(point) != PanelDeterminant || !state.FSolved) {
         return;
     }
     const QString shown = CopiedText(StatusBar->Panels(PanelDeterminant).Text);
-    const QString full = FullPrecisionText(state.FDeterminant);
+    const QString full = FullPrecisionText(state.FDeterminant, FSession->NumberSeparators().Decimal);
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("DeterminantMenu"));
     menu.addAction(Text(TextId::MenuCopy), this, [shown] { QGuiApplication::clipboard()->setText(shown); });

@@ -25,6 +25,8 @@ namespace kovrin {
 void TMainWindow::Retranslate() {
     ShowTitle();
     MnuFile->setTitle(Text(TextId::MenuFile));
+    MnuEdit->setTitle(Text(TextId::MenuEdit));
+    ShowUndoSteps();
     MnuOptions->setTitle(Text(TextId::MenuOptions));
     MnuOptLanguage->setTitle(Text(TextId::MenuLanguage));
     MnuHelp->setTitle(Text(TextId::MenuHelp));

@@ -12,9 +12,18 @@ namespace kovrin {
 
 namespace {
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+             const QString& details = {}) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setInformativeText(details);
     ExecMessageBox(box);
+}
+
+QString WithFullStop(QString text) {
+    if (!text.endsWith(QLatin1Char('.'))) {
+        text += QLatin1Char('.');
+    }
+    return text;
 }
 
 // A message box sizes itself to its text alone; a window manager then cuts
@@ -42,6 +51,14 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
     ShowBox(parent, QMessageBox::NoIcon, title, text);
 }
 
+void ShowMessage(QWidget* parent, const QString& title, const QString& text, const QString& details) {
+    ShowBox(parent, QMessageBox::NoIcon, title, text, details);
+}
+
+void ShowError(QWidget* parent, const QString& title, const QString& text, const QString& details) {
+    ShowBox(parent, QMessageBox::Critical, title, WithFullStop(text), details);
+}
+
 int ExecMessageBox(QMessageBox& box) {
     FitCaption(box);
     const FocusReturn focus;
@@ -67,11 +84,7 @@ WorkAnswer AskAboutWork(QWidget* parent, const WorkQuestion& question) {
 }
 
 void ShowException(QWidget* parent, const QString& title, const std::exception& error) {
-    QString text = QString::fromStdString(error.what());
-    if (!text.endsWith(QLatin1Char('.'))) {
-        text += QLatin1Char('.');
-    }
-    ShowBox(parent, QMessageBox::Critical, title, text);
+    ShowBox(parent, QMessageBox::Critical, title, WithFullStop(QString::fromStdString(error.what())));
 }
 
 } // namespace kovrin

@@ -16,6 +16,11 @@ class QWidget;
 namespace kovrin {
 
 void ShowMessage(QWidget* parent, const QString& title, const QString& text);
+// The same with a second part under the text (the box's informative text).
+void ShowMessage(QWidget* parent, const QString& title, const QString& text, const QString& details);
+// The report of an error that ended a command, with a second part: the text
+// gets its full stop as in ShowException.
+void ShowError(QWidget* parent, const QString& title, const QString& text, const QString& details);
 
 // Runs a message box modally; it is made wide enough to show its whole
 // caption, and the keyboard focus goes back where it was when it closes.

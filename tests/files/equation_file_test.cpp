@@ -266,18 +266,17 @@ TEST_F(EquationFileTest, SavedExampleIsTheExampleAndOpensAsTheSameSystem) {
     ExpectOutcome(ExampleLoads, [&](EquationState& state) { return LoadEquationFile(path, state); });
 }
 
-TEST_F(EquationFileTest, ValuesComeBackRoundedToFifteenDigits) {
+TEST_F(EquationFileTest, ValuesComeBackBitForBit) {
     EquationState state;
-    SetFileOrder(state, 2, {1.0L / 3.0L, 2.0L / 3.0L, -0.0L, 1234.5L, 1E-4940L, 0.1L});
+    const std::vector<Extended> values{1.0L / 3.0L, 2.0L / 3.0L, -0.0L, 1234.5L, 1E-4940L, 0.1L};
+    SetFileOrder(state, 2, values);
     const auto path = folder / "third.dat";
     SaveEquationFile(path, state);
     EquationState loaded;
     ASSERT_EQ(LoadEquationFile(path, loaded), LoadResult::Loaded);
-    const std::vector<Extended> expected{
-        0.333333333333333L, 0.666666666666667L, -0.0L, 1234.5L, 1E-4940L, 0.1L};
     const std::vector<Extended> actual = FileOrder(loaded);
-    for (std::size_t k = 0; k < expected.size(); ++k)
-        EXPECT_TRUE(SameValue(actual[k], expected[k])) << k;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        EXPECT_TRUE(SameValue(actual[k], values[k])) << k;
     // Saved again, the file does not change.
     const std::string first = ReadBytes(path);
     SaveEquationFile(path, loaded);
@@ -317,6 +316,7 @@ TEST_F(EquationFileTest, SavingThroughALinkReplacesTheFileItPointsTo) {
 class OnceSource final : public ByteSource {
 public:
     explicit OnceSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    bool Ends() const override { return false; }
     std::size_t Read(char* buffer, std::size_t capacity) override {
         if (given_)
             throw std::logic_error("read behind the last constant");
@@ -334,8 +334,10 @@ private:
 TEST(EquationReadSourceTest, ReadingStopsBehindTheLastConstant) {
     OnceSource source("2 1 2 3 4 5 6 ");
     EquationState state;
-    EXPECT_EQ(ReadEquationData(source, state), LoadResult::Loaded);
+    ValueCount count;
+    EXPECT_EQ(ReadEquationData(source, state, &count), LoadResult::Loaded);
     EXPECT_EQ(state.A(2, 3), 6);
+    EXPECT_TRUE(count.Whole());
 }
 
 TEST(EquationReadSourceTest, ReadErrorsPassThroughAndChangeNothing) {

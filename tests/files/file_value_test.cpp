@@ -1,3 +1,4 @@
+#include "core/shortest_decimal.h"
 #include "files/equation_file.h"
 #include "files/file_value.h"
 #include "test_folder.h"
@@ -92,10 +93,14 @@ void PrintTo(const WriteCase& c, std::ostream* out) {
 
 class FileValueTextTest : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(FileValueTextTest, WritesTheFixedForm) {
+TEST_P(FileValueTextTest, WritesTheFixedLayout) {
     const std::string text = FileValueText(GetParam().value);
     EXPECT_EQ(text, GetParam().expected);
-    EXPECT_EQ(text.size(), 23u);
+    // 23 characters where the shortest decimal has at most 15 digits, longer only where it has more.
+    EXPECT_EQ(text.size() == 23u, ShortestDecimal(GetParam().value).Digits.size() <= 15u);
+    const std::optional<Extended> back = ParseFileValue(std::string_view(text).substr(1));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, std::fabs(GetParam().value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,18 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"Half", 0.5L, " 5.00000000000000E-0001"},
                     WriteCase{"Hundred", 100.0L, " 1.00000000000000E+0002"},
                     WriteCase{"Fraction", 1234.5L, " 1.23450000000000E+0003"},
-                    WriteCase{"Third", 1.0L / 3.0L, " 3.33333333333333E-0001"},
-                    WriteCase{"RoundsUp", 2.0L / 3.0L, " 6.66666666666667E-0001"},
+                    WriteCase{"Third", 1.0L / 3.0L, " 3.3333333333333333334E-0001"},
+                    WriteCase{"RoundsUp", 2.0L / 3.0L, " 6.666666666666666667E-0001"},
                     WriteCase{"Zero", 0.0L, " 0.00000000000000E+0000"},
                     // The sign bit decides, so negative zero keeps its minus.
                     WriteCase{"NegativeZero", -0.0L, "-0.00000000000000E+0000"},
-                    // A carry into a new leading digit raises the exponent.
-                    WriteCase{"CarryIntoNewDigit", 9.9999999999999999L, " 1.00000000000000E+0001"},
-                    WriteCase{"CarryAcrossExponentSign", 0.99999999999999995L, " 1.00000000000000E+0000"},
-                    WriteCase{"EighteenDigits", 123456789012345678.0L, " 1.23456789012346E+0017"},
-                    WriteCase{"Largest", Limits::max(), " 1.18973149535723E+4932"},
-                    WriteCase{"NegativeLargest", -Limits::max(), "-1.18973149535723E+4932"},
-                    WriteCase{"SmallestNormal", Limits::min(), " 3.36210314311209E-4932"},
+                    // Values that need more than 15 digits keep them all, in the same layout.
+                    WriteCase{"NineteenNines", 9.9999999999999999L, " 9.9999999999999999E+0000"},
+                    WriteCase{"BelowOne", 0.99999999999999995L, " 9.9999999999999995E-0001"},
+                    WriteCase{"EighteenDigits", 123456789012345678.0L, " 1.23456789012345678E+0017"},
+                    WriteCase{"Largest", Limits::max(), " 1.189731495357231765E+4932"},
+                    WriteCase{"NegativeLargest", -Limits::max(), "-1.189731495357231765E+4932"},
+                    WriteCase{"SmallestNormal", Limits::min(), " 3.3621031431120935063E-4932"},
                     // A denormal has fewer significant bits: the digits are those of its exact value.
                     WriteCase{"Denormal", 1E-4940L, " 9.99999999996053E-4941"},
                     WriteCase{"SmallestDenormal", Limits::denorm_min(), " 3.64519953188247E-4951"},

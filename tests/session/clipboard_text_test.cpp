@@ -27,7 +27,11 @@ const SplitCase kSplits[] = {
     {"LfAndCrRowsMixed", "1\n2\r3", '.', {{"1"}, {"2"}, {"3"}}},
     {"BlanksAroundValuesDropped", "  1 \t 2.5  ", '.', {{"1", "2.5"}}},
     {"SemicolonsSeparate", "1;2", '.', {{"1", "2"}}},
-    {"CommasSeparateUnderThePoint", "1,2;3", '.', {{"1", "2", "3"}}},
+    {"CommasSeparatePlainCsvUnderThePoint", "1,2\n3, 4", '.', {{"1", "2"}, {"3", "4"}}},
+    {"CommasStayBesideSemicolons", "1,2;3", '.', {{"1,2", "3"}}},
+    {"CommaDecimalsStayBesideTabs", "2,5\t1,5\t-0,5", '.', {{"2,5", "1,5", "-0,5"}}},
+    {"ThousandsSeparatorStaysBesideTabs", "1,234.5\t2", '.', {{"1,234.5", "2"}}},
+    {"CommasStayWhenOneLineHasATab", "1,2\n3\t4", '.', {{"1,2"}, {"3", "4"}}},
     {"CommasAreDecimalsUnderTheComma", "1,5;2,25\t3", ',', {{"1,5", "2,25", "3"}}},
     {"EmptyValuesKept", "1\t\t3", '.', {{"1", "", "3"}}},
     {"RaggedRowsKept", "1\t2\n3", '.', {{"1", "2"}, {"3"}}},
@@ -60,10 +64,34 @@ TEST(ClipboardJoin, OneCellAloneAndRowsWithLineEnds) {
 TEST(ClipboardValues, ShownTextsLoseTheSignBlankAndFullPrecisionHas18Digits) {
     EXPECT_EQ(CopiedText(QStringLiteral(" 1,234.5000")), QStringLiteral("1,234.5000"));
     EXPECT_EQ(CopiedText(QStringLiteral("-0.2")), QStringLiteral("-0.2"));
-    EXPECT_EQ(FullPrecisionText(1.0L / 3), QStringLiteral("3.33333333333333333E-01"));
-    EXPECT_EQ(FullPrecisionText(-1234.5L), QStringLiteral("-1.23450000000000000E+03"));
-    EXPECT_EQ(FullPrecisionText(0), QStringLiteral("0.00000000000000000E+00"));
-    EXPECT_EQ(FullPrecisionText(1E-300L), QStringLiteral("1.00000000000000000E-300"));
+    EXPECT_EQ(FullPrecisionText(1.0L / 3, '.'), QStringLiteral("3.33333333333333333E-01"));
+    EXPECT_EQ(FullPrecisionText(-1234.5L, '.'), QStringLiteral("-1.23450000000000000E+03"));
+    EXPECT_EQ(FullPrecisionText(0, '.'), QStringLiteral("0.00000000000000000E+00"));
+    EXPECT_EQ(FullPrecisionText(1E-300L, '.'), QStringLiteral("1.00000000000000000E-300"));
+    // Under the comma it reads back in a comma locale, with no thousands separator.
+    EXPECT_EQ(FullPrecisionText(2.0872827804107425L, ','), QStringLiteral("2,08728278041074250E+00"));
+    EXPECT_EQ(FullPrecisionText(-1234.5L, ','), QStringLiteral("-1,23450000000000000E+03"));
+    // A denormal keeps its digits.
+    EXPECT_EQ(FullPrecisionText(1E-4940L, '.'), QStringLiteral("9.99999999996053252E-4941"));
+}
+
+TEST(ClipboardValues, HtmlTableHoldsTheSameCellsEscaped) {
+    EXPECT_EQ(HtmlTable({{"1", "-2,5"}, {"<3>", "&"}}),
+              QStringLiteral("<table><tr><td>1</td><td>-2,5</td></tr>"
+                             "<tr><td>&lt;3&gt;</td><td>&amp;</td></tr></table>"));
+}
+
+TEST(ClipboardValues, SystemBlockIsTheWholeSystemAtFullPrecision) {
+    EquationState state;
+    state.FRowCount = 2;
+    state.A(1, 1) = 1.0L / 3;
+    state.A(2, 3) = -0.0L;
+    state.A(3, 1) = 7; // beyond the order
+    const TextBlock block = SystemBlock(state, ',');
+    ASSERT_EQ(block.size(), 2);
+    EXPECT_EQ(block[0].size(), 3);
+    EXPECT_EQ(block[0][0], QStringLiteral("3,33333333333333333E-01"));
+    EXPECT_EQ(block[1][2], QStringLiteral("-0,00000000000000000E+00"));
 }
 
 } // namespace

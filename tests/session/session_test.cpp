@@ -465,16 +465,7 @@ const PasteCase kPastes[] = {
      "",
      2,
      {{1, 3, 5}, {2, 3, 6}}},
-    {"NarrowBlockKeepsTheOrder",
-     1,
-     1,
-     {{"1"}, {"2"}},
-     true,
-     0,
-     0,
-     "",
-     3,
-     {{1, 1, 1}, {2, 1, 2}, {3, 1, 31}}},
+    {"NarrowBlockKeepsTheOrder", 1, 1, {{"1"}, {"2"}}, true, 0, 0, "", 3, {{1, 1, 1}, {2, 1, 2}, {3, 1, 31}}},
     {"RaggedBlockKeepsTheOrder",
      1,
      1,
@@ -495,16 +486,46 @@ const PasteCase kPastes[] = {
      "",
      3,
      {{2, 2, 1}, {2, 3, 2}, {3, 2, 3}, {3, 3, 4}}},
-    {"ValuesBeyondTheSystemLeftOut",
+    {"BlockReachingTheConstantsFits",
+     2,
      3,
-     3,
-     {{"1", "2", "9"}, {"3", "4"}},
+     {{"1", "2"}, {"3", "4"}},
      true,
      0,
      0,
      "",
      3,
-     {{3, 3, 1}, {3, 4, 2}}},
+     {{2, 3, 1}, {2, 4, 2}, {3, 3, 3}, {3, 4, 4}}},
+    {"BlockWiderThanTheRoomRefusedWhole",
+     3,
+     3,
+     {{"1", "2", "9"}},
+     false,
+     0,
+     0,
+     "",
+     3,
+     {{3, 3, 100}, {3, 4, 34}}},
+    {"BlockLongerThanTheRoomRefusedWhole",
+     3,
+     3,
+     {{"1", "2"}, {"3", "4"}},
+     false,
+     0,
+     0,
+     "",
+     3,
+     {{3, 3, 100}, {3, 4, 34}}},
+    {"BlockOfAnotherShapeAtTheFirstCellMustFit",
+     1,
+     1,
+     {{"1", "2", "3", "4", "5"}},
+     false,
+     0,
+     0,
+     "",
+     3,
+     {{1, 1, 100}}},
     {"FirstBadValueNamedRowsFirst", 1, 1, {{"1", "x"}, {"y", "4"}}, false, 1, 2, "x", 3, {{1, 1, 100}}},
     {"TooLargeRefused", 2, 1, {{"1E5000"}}, false, 1, 1, "1E5000", 3, {{2, 1, 21}}},
 };
@@ -534,6 +555,29 @@ TEST_P(SessionPaste, StoresAllOrNothing) {
     // A new order drops the results; other pastes leave them, stale.
     EXPECT_EQ(session.State().FSolved, c.order == 3);
     EXPECT_EQ(session.ResultsStale(), c.pasted && c.order == 3);
+}
+
+TEST(SessionPasteRoom, ARefusedBlockSaysItsSizeAndTheRoom) {
+    Session session({'.', ','});
+    Number(session);
+    const int steps = session.UndoStack().count();
+    // A 4 x 4 block at row 3, column 3 of a 3 x 3 system: one row and two
+    // values a row fit there.
+    const TextBlock block(4, QStringList{"1", "2", "3", "4"});
+    const Session::PasteOutcome outcome = session.Paste(3, 3, block);
+    EXPECT_FALSE(outcome.Pasted);
+    EXPECT_TRUE(outcome.TooLarge);
+    EXPECT_EQ(outcome.BlockRows, 4);
+    EXPECT_EQ(outcome.BlockCols, 4);
+    EXPECT_EQ(outcome.RoomRows, 1);
+    EXPECT_EQ(outcome.RoomCols, 2);
+    EXPECT_EQ(session.UndoStack().count(), steps);
+    // Four constants into the two below row 2.
+    const Session::PasteOutcome column = session.Paste(2, 4, TextBlock(4, QStringList{"1"}));
+    EXPECT_TRUE(column.TooLarge);
+    EXPECT_EQ(column.RoomRows, 2);
+    EXPECT_EQ(column.RoomCols, 1);
+    EXPECT_EQ(session.State().A(2, 4), 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, SessionPaste, testing::ValuesIn(kPastes),

@@ -303,8 +303,10 @@ void FileCommandsTest::openFailures_data() {
     QTest::newRow("zero first column") << QByteArray("2 0 1 0 1 1 1") << "No solution" << false << 2;
     QTest::newRow("overflow in the elimination")
         << QByteArray("2 1E-4000 1E4000 1E4000 1 1 1") << "Floating point overflow." << true << 2;
-    QTest::newRow("file ends early: zeros, no message")
-        << QByteArray("3 1 0 0 0 1 0 0 0 1") << QString() << false << 3;
+    QTest::newRow("file ends early: zeros, and how many were missing")
+        << QByteArray("3 1 0 0 0 1 0 0 0 1")
+        << "The file holds 9 of the 12 values of a system of 3 rows: the last 3 were missing and are 0."
+        << false << 3;
 }
 
 void FileCommandsTest::openFailures() {
@@ -339,7 +341,11 @@ void FileCommandsTest::openFailures() {
     } else {
         QCOMPARE(FWindow->State().FRowCount, order);
         QCOMPARE(FWindow->FileName(), chosen);
-        QCOMPARE(FWindow->State().FSolved, message.isEmpty());
+        // A file that ended early is solved as read; it only says so.
+        QCOMPARE(FWindow->State().FSolved,
+                 message.isEmpty() || message.startsWith(QLatin1String("The file holds")));
+        QCOMPARE(FWindow->windowTitle().startsWith(QLatin1Char('*')),
+                 message.startsWith(QLatin1String("The file holds")));
     }
 }
 

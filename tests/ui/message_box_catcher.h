@@ -18,6 +18,8 @@ struct CaughtBox {
     QString Title;
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    // The box's second part, under its text.
+    QString Details = {};
 };
 
 class MessageBoxCatcher : public QObject {
@@ -48,6 +50,7 @@ private:
         if (const auto* box = qobject_cast<QMessageBox*>(dialog)) {
             caught.Text = box->text();
             caught.Icon = box->icon();
+            caught.Details = box->informativeText();
         }
         FBoxes.push_back(caught);
         const auto* box = qobject_cast<QMessageBox*>(dialog);

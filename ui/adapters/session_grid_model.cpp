@@ -264,7 +264,17 @@ QString SessionGridModel::CopyText(int col, int row, bool fullPrecision) const {
         return CopiedText(Cached(col, row));
     }
     Extended value = 0;
-    return Source(col, row, value) ? FullPrecisionText(value) : QString();
+    return Source(col, row, value) ? FullPrecisionText(value, DecimalSeparator()) : QString();
+}
+
+TextBlock SessionGridModel::SystemTexts() const {
+    return SystemBlock(FSession.State(), DecimalSeparator());
+}
+
+void SessionGridModel::EndEditing() {
+    if (FEditable) {
+        FEditable->CloseStep();
+    }
 }
 
 Session::PasteOutcome SessionGridModel::Paste(int col, int row, const TextBlock& block) {

@@ -74,6 +74,10 @@ public:
     // A data cell as it goes to the clipboard: its shown text, or the value
     // it holds at full precision (empty for a result not there).
     QString CopyText(int col, int row, bool fullPrecision) const;
+    // The system's coefficients and constants at full precision.
+    TextBlock SystemTexts() const;
+    // The editing of the cell the editor leaves is one undo step.
+    void EndEditing();
     // A block of texts pasted with its first value at data cell (col, row)
     // of an editable grid, by Session::Paste.
     Session::PasteOutcome Paste(int col, int row, const TextBlock& block);

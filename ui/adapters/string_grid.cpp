@@ -175,6 +175,7 @@ void StringGrid::LoadEditor() {
         FEditor->clear();
         return;
     }
+    FModel->EndEditing();
     FArrival = FModel->Remember(col, row);
     FEditor->setText(FModel->data(currentIndex(), Qt::EditRole).toString());
     FEditor->selectAll();
@@ -205,6 +206,18 @@ void StringGrid::PlaceEditor() {
     }
     FEditor->setGeometry(area.adjusted(1, 1, -1, -1));
     FEditor->show();
+}
+
+void StringGrid::ShowRefusedText(int col, int row) {
+    if (!FEditor || !FModel->Refused(col, row)) {
+        return;
+    }
+    SetCurrentCell(col, row);
+    scrollTo(currentIndex());
+    FEditor->setText(FModel->Cell(col, row));
+    FEditor->selectAll();
+    MarkEditor(true);
+    FEditor->setFocus(Qt::OtherFocusReason);
 }
 
 void StringGrid::EditorEdited(const QString& text) {

@@ -28,9 +28,12 @@
 // the user selected part of the editor's text, which then goes as text. Paste
 // (Ctrl+V, editable grids only) splits the clipboard text: a single value goes
 // into the editor as if typed; a block goes to the model whole, and a refusal
-// is announced by PasteRefused, the grid showing no message itself. The
-// context menu offers Paste (editable grids), Copy, Copy all and Copy with
-// full precision, in the session's language.
+// is announced by PasteRefused or PasteTooLarge, the grid showing no message
+// itself. The context menu offers Paste (editable grids), Copy, Copy all,
+// Copy with full precision and, on editable grids, Copy system, in the
+// session's language. The editor leaves the undo and redo keys to the
+// window's commands, and each arrival of the editor on a cell ends the
+// editing of the cell before as one undo step.
 //
 // A hand-made editor rather than a delegate's: Qt opens a delegate's editor
 // only for an edit trigger and closes it on leaving, but this one never closes.
@@ -83,8 +86,16 @@ public:
     void SelectAllCells();
 
     // all: every data cell, else the selection; fullPrecision: the values
-    // held in the exponent form of 18 digits, else the texts shown.
+    // held in the exponent form of 18 digits with the decimal separator in
+    // force, else the texts shown. The clipboard gets the cells as text and
+    // as an HTML table.
     void Copy(bool all, bool fullPrecision) const;
+    // The whole system, coefficients and constants, at full precision
+    // (input grids).
+    void CopySystem() const;
+    // Puts the editor on a cell showing a refused text, with that text
+    // whole selected and the focus in it.
+    void ShowRefusedText(int col, int row);
     // Does nothing on a grid that shows only.
     void Paste();
 
@@ -94,6 +105,8 @@ signals:
     // A pasted block stored nothing: the value at (row, col) of the block,
     // counted from 1, is no number.
     void PasteRefused(int row, int col, const QString& text);
+    // A pasted block stored nothing: it does not fit from the current cell.
+    void PasteTooLarge(const kovrin::Session::PasteOutcome& outcome);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

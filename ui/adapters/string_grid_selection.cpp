@@ -13,10 +13,31 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 #include <algorithm>
 
 namespace kovrin {
+
+namespace {
+
+// Plain text for any program, and an HTML table of the same cells, which
+// spreadsheets paste as cells without an import dialog.
+void PutOnClipboard(const TextBlock& block) {
+    auto* data = new QMimeData;
+    data->setText(JoinClipboardText(block));
+    data->setHtml(HtmlTable(block));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool UndoKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+           (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+           (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+} // namespace
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,
                                                                  const QEvent*) const {
@@ -184,6 +205,12 @@ bool StringGrid::EditorKey(const QKeyEvent& key) {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FEditor && event->type() == QEvent::ShortcutOverride &&
+        UndoKey(*static_cast<QKeyEvent*>(event))) {
+        // Left unaccepted, so the window's undo and redo commands take it
+        // rather than the editor's own undo of its text.
+        return true;
+    }
     if (watched == FEditor && event->type() == QEvent::KeyPress) {
         return EditorKey(*static_cast<QKeyEvent*>(event));
     }
@@ -253,7 +280,11 @@ void StringGrid::Copy(bool all, bool fullPrecision) const {
         }
         block << texts;
     }
-    QGuiApplication::clipboard()->setText(JoinClipboardText(block));
+    PutOnClipboard(block);
+}
+
+void StringGrid::CopySystem() const {
+    PutOnClipboard(FModel->SystemTexts());
 }
 
 void StringGrid::Paste() {
@@ -273,6 +304,10 @@ void StringGrid::Paste() {
         return;
     }
     const Session::PasteOutcome outcome = FModel->Paste(Col(), Row(), block);
+    if (outcome.TooLarge) {
+        emit PasteTooLarge(outcome);
+        return;
+    }
     if (!outcome.Pasted) {
         emit PasteRefused(outcome.Row, outcome.Col, outcome.Text);
         return;
@@ -302,6 +337,9 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
     copy->setShortcut(QKeySequence::Copy);
     menu.addAction(FModel->Wording(TextId::MenuCopyAll), this, [this] { Copy(true, false); });
     menu.addAction(FModel->Wording(TextId::MenuCopyFullPrecision), this, [this] { Copy(false, true); });
+    if (FEditor) {
+        menu.addAction(FModel->Wording(TextId::MenuCopySystem), this, &StringGrid::CopySystem);
+    }
     menu.exec(event->globalPos());
 }
 

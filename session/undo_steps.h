@@ -1,0 +1,98 @@
+#pragma once
+// The user's steps as QUndoStack commands: one typed cell value, a paste, a
+// change of N, New and Open. Each step is made after its operation has
+// already changed the session, so its first redo does nothing; later undo
+// and redo put the values kept in the step back into the session exactly
+// (the sign of a zero included).
+//
+// A cell's step takes in the later values typed into the same cell while its
+// editing lasts (the same Serial); one that ends at the value it began with
+// is dropped. Paste and N keep the order and every element; New and Open
+// also the file name and the system a save last matched.
+
+#include "core/equation_state.h"
+#include "core/extended.h"
+
+#include <QString>
+#include <QUndoCommand>
+
+#include <array>
+#include <cstdint>
+
+namespace kovrin {
+
+class Session;
+
+// What a step did, for the text of the menu items.
+struct StepName {
+    enum class Kind { Entry, Paste, Order, New, Open };
+    Kind What = Kind::Entry;
+    int Row = 0;
+    int Col = 0;
+    // Entry: the order then, so a constant (Col = Order + 1) is named so.
+    int Order = 0;
+    // Open: the file's name.
+    QString File;
+};
+
+using ElementBlock = std::array<std::array<Extended, MatrixColumns>, MaxOrder>;
+
+// The whole system as a step keeps it.
+struct SystemSnapshot {
+    int32_t Order = 0;
+    ElementBlock Elements{};
+    bool WithFile = false;
+    QString FileName;
+    int32_t KeptOrder = 0;
+    ElementBlock Kept{};
+};
+
+class Step : public QUndoCommand {
+public:
+    explicit Step(StepName name) : FName(std::move(name)) {}
+    const StepName& Name() const { return FName; }
+
+protected:
+    // Push runs redo once at once: the operation has done it already.
+    bool FirstRedo() {
+        const bool first = FFirst;
+        FFirst = false;
+        return first;
+    }
+    StepName FName;
+
+private:
+    bool FFirst = true;
+};
+
+class EntryStep final : public Step {
+public:
+    static constexpr int MergeId = 1;
+    EntryStep(Session& session, int row, int col, int order, Extended before, Extended after, int serial);
+    void undo() override;
+    void redo() override;
+    int id() const override { return MergeId; }
+    bool mergeWith(const QUndoCommand* other) override;
+    // True when a value for (row, col) typed in this editing joins this step.
+    bool Takes(int row, int col, int serial) const;
+
+private:
+    Session& FSession;
+    Extended FBefore;
+    Extended FAfter;
+    int FSerial;
+};
+
+class SystemStep final : public Step {
+public:
+    SystemStep(Session& session, StepName name, SystemSnapshot before, SystemSnapshot after);
+    void undo() override;
+    void redo() override;
+
+private:
+    Session& FSession;
+    SystemSnapshot FBefore;
+    SystemSnapshot FAfter;
+};
+
+} // namespace kovrin

@@ -1,0 +1,431 @@
+// What the user typed is what is solved, pasted and kept, tried on the real
+// window: a refused text stops Solve and Save, pastes that would change
+// values or drop some are refused, full-precision copies read back in the
+// user's locale, file messages say which file and why, and Edit > Undo and
+// Redo walk the user's steps.
+
+#include "message_box_catcher.h"
+#include "window_test_support.h"
+
+#include "core/number_text.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/adapters/string_grid.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+using namespace kovrin;
+
+class TypedKeptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusedTextStopsSolve_data();
+    void refusedTextStopsSolve();
+    void refusedConstantStopsSave();
+    void commaValuesOfASpreadsheetAreNotSplit_data();
+    void commaValuesOfASpreadsheetAreNotSplit();
+    void blockThatDoesNotFitIsRefusedWhole_data();
+    void blockThatDoesNotFitIsRefusedWhole();
+    void fullPrecisionCopiesReadBackInTheLocale();
+    void copySystemPastesBackAsTheSameSystem();
+    void fileMessagesNameTheFileAndTheReason_data();
+    void fileMessagesNameTheFileAndTheReason();
+    void shortAndLongFilesAreReportedAndMarked_data();
+    void shortAndLongFilesAreReportedAndMarked();
+    void editMenuUndoesAndRedoesByKeys();
+    void undoingAnOpenGivesBackTheSystemAndName();
+
+private:
+    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
+    StringGrid* Grid(const char* name) const { return Find<StringGrid>(name); }
+    void SetOrder(int n);
+    // Order n with the coefficients and constants 10 i + j.
+    void FillNumbered(int n);
+    void PasteAt(const char* grid, int col, int row, const QString& text);
+    // The coefficients and constants, one text per row: "11 12 | 13".
+    QStringList Rows() const;
+    // Opens a grid's context menu on its current cell and picks an item.
+    void PickFromMenu(StringGrid* grid, const QString& item);
+    QString Path(const char* name) const { return FDir->filePath(QString::fromLatin1(name)); }
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TMainWindow> FWindow;
+    std::unique_ptr<MessageBoxCatcher> FBoxes;
+};
+
+void TypedKeptTest::init() {
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FBoxes = std::make_unique<MessageBoxCatcher>();
+    ShowWindow(FWindow, WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
+    QTRY_VERIFY(!FWindow->SizesStale());
+    QGuiApplication::clipboard()->clear();
+}
+
+void TypedKeptTest::cleanup() {
+    FWindow.reset();
+    FBoxes.reset();
+    FDir.reset();
+}
+
+void TypedKeptTest::SetOrder(int n) {
+    QLineEdit* box = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(n));
+    QCOMPARE(FWindow->State().FRowCount, n);
+}
+
+void TypedKeptTest::FillNumbered(int n) {
+    SetOrder(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            QVERIFY(FWindow->Model().SetEntry(i, j, QString::number(i == j ? 100 : 10 * i + j)));
+        }
+    }
+    FWindow->RefreshView();
+}
+
+void TypedKeptTest::PasteAt(const char* grid, int col, int row, const QString& text) {
+    StringGrid* target = Grid(grid);
+    target->SetCurrentCell(col, row);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(target->Editor(), Qt::Key_V, Qt::ControlModifier);
+}
+
+QStringList TypedKeptTest::Rows() const {
+    const EquationState& state = FWindow->State();
+    QStringList rows;
+    for (int i = 1; i <= state.FRowCount; ++i) {
+        QStringList values;
+        for (int j = 1; j <= state.FRowCount + 1; ++j) {
+            values << QString::number(static_cast<double>(state.A(i, j)));
+        }
+        values.insert(state.FRowCount, QStringLiteral("|"));
+        rows << values.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+void TypedKeptTest::PickFromMenu(StringGrid* grid, const QString& item) {
+    bool picked = false;
+    QTimer::singleShot(0, this, [&picked, item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == item) {
+                picked = true;
+                action->trigger();
+            }
+        }
+        menu->close();
+    });
+    const QPoint point = grid->visualRect(grid->currentIndex()).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, grid->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(grid->viewport(), &event);
+    QVERIFY2(picked, qPrintable(item));
+}
+
+void TypedKeptTest::refusedTextStopsSolve_data() {
+    QTest::addColumn<QString>("typed");
+    // What the element held after the last key the entry rule took.
+    QTest::addColumn<double>("held");
+    QTest::newRow("comma under the point") << "1,5" << 1.0;
+    QTest::newRow("second point") << "4..5" << 4.0;
+    QTest::newRow("blank inside") << "1 000" << 1.0;
+    QTest::newRow("C hexadecimal") << "0x10" << 0.0;
+    QTest::newRow("fraction") << "1/3" << 1.0;
+}
+
+void TypedKeptTest::refusedTextStopsSolve() {
+    QFETCH(QString, typed);
+    QFETCH(double, held);
+    SetOrder(2);
+    for (const auto& [row, col, text] :
+         {std::tuple{1, 1, "2"}, {1, 2, "-3"}, {1, 3, "1"}, {2, 1, "1"}, {2, 2, "4"}, {2, 3, "2"}}) {
+        QVERIFY(FWindow->Model().SetEntry(row, col, QString::fromLatin1(text)));
+    }
+    FWindow->RefreshView();
+    StringGrid* matrix = Grid("GridInpMatrix");
+    matrix->SetCurrentCell(2, 1);
+    QTest::keyClicks(matrix->Editor(), typed);
+    // Storing after each key stays as it is.
+    QCOMPARE(FWindow->State().A(1, 2), Extended(held));
+    // The user moves on and presses Enter to solve.
+    matrix->SetCurrentCell(1, 2);
+    QTest::keyClick(matrix->Editor(), Qt::Key_Return);
+    QVERIFY(!FWindow->State().FSolved);
+    QCOMPARE(FBoxes->Texts(),
+             QStringList{QStringLiteral("Coefficients, row 1, column 2 holds \"%1\", which is not a number. "
+                                        "Correct it first.")
+                             .arg(typed)});
+    // The focus is on that cell, with its text selected, ready to be corrected.
+    QTRY_COMPARE(QApplication::focusWidget(), matrix->Editor());
+    QCOMPARE(QPoint(matrix->Col(), matrix->Row()), QPoint(2, 1));
+    QCOMPARE(matrix->Editor()->text(), typed);
+    QCOMPARE(matrix->Editor()->selectedText(), typed);
+    // Corrected, it solves.
+    QTest::keyClicks(matrix->Editor(), QStringLiteral("1.5"));
+    QTest::keyClick(matrix->Editor(), Qt::Key_Return);
+    QVERIFY(FWindow->State().FSolved);
+    QCOMPARE(FWindow->State().A(1, 2), Extended(1.5));
+    QCOMPARE(FBoxes->Boxes().size(), std::size_t{1});
+}
+
+void TypedKeptTest::refusedConstantStopsSave() {
+    FillNumbered(2);
+    QVERIFY(FWindow->Model().SaveAs(Path("kept.dat")));
+    const QByteArray saved = Contents(Path("kept.dat"));
+    StringGrid* vector = Grid("GridInpVector");
+    vector->SetCurrentCell(1, 2);
+    QTest::keyClicks(vector->Editor(), QStringLiteral("7x"));
+    Find<QAction>("MnuFileSave")->trigger();
+    QCOMPARE(Contents(Path("kept.dat")), saved);
+    QCOMPARE(FBoxes->Texts(),
+             QStringList{QStringLiteral(
+                 "Constants, row 2, column 1 holds \"7x\", which is not a number. Correct it first.")});
+    QCOMPARE(vector->Editor()->selectedText(), QStringLiteral("7x"));
+}
+
+void TypedKeptTest::commaValuesOfASpreadsheetAreNotSplit_data() {
+    QTest::addColumn<char>("decimal");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("message");
+    const QStringList untouched{"100 12 13 | 14", "21 100 23 | 24", "31 32 100 | 34"};
+    QTest::newRow("rows of a comma spreadsheet under the point")
+        << '.' << "2,5\t1,5\t-0,5\r\n1,5\t2,5\t0\r\n"
+        << untouched
+        << "Nothing was pasted: the value in row 1, column 1 of the pasted text is not a number: \"2,5\"";
+    QTest::newRow("thousands separator beside a tab")
+        << '.' << "1,234.5\t2" << untouched
+        << "Nothing was pasted: the value in row 1, column 1 of the pasted text is not a number: \"1,234.5\"";
+    QTest::newRow("the same rows under the comma")
+        << ',' << "2,5\t1,5\t-0,5\r\n1,5\t2,5\t0\r\n1\t2\t3\r\n"
+        << QStringList{"2.5 1.5 -0.5 | 14", "1.5 2.5 0 | 24", "1 2 3 | 34"} << "";
+    QTest::newRow("plain comma-separated values under the point")
+        << '.' << "1,2,3" << QStringList{"1 2 3 | 14", "21 100 23 | 24", "31 32 100 | 34"} << "";
+}
+
+void TypedKeptTest::commaValuesOfASpreadsheetAreNotSplit() {
+    QFETCH(char, decimal);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, message);
+    FWindow->Model().SetDecimalSeparator(decimal);
+    FillNumbered(3);
+    PasteAt("GridInpMatrix", 1, 1, clipboard);
+    QCOMPARE(Rows(), rows);
+    QCOMPARE(FBoxes->Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TypedKeptTest::blockThatDoesNotFitIsRefusedWhole_data() {
+    QTest::addColumn<QByteArray>("grid");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("4 x 4 block at row 3, column 3")
+        << QByteArray("GridInpMatrix") << QPoint(3, 3) << "1\t2\t3\t4\n5\t6\t7\t8\n9\t1\t2\t3\n4\t5\t6\t7"
+        << "Nothing was pasted: the pasted text has 4 rows of 4 values, but from row 3, column 3 there is "
+           "room for 2 rows of 3 values";
+    QTest::newRow("a column of 4 into 2 constants")
+        << QByteArray("GridInpVector") << QPoint(1, 3) << "1\n2\n3\n4"
+        << "Nothing was pasted: the pasted text has 4 rows of 1 values, but from row 3, column 1 there is "
+           "room for 2 rows of 1 values";
+    QTest::newRow("two columns into the constants")
+        << QByteArray("GridInpVector") << QPoint(1, 1) << "1\t2\n3\t4"
+        << "Nothing was pasted: the pasted text has 2 rows of 2 values, but from row 1, column 1 there is "
+           "room for 4 rows of 1 values";
+}
+
+void TypedKeptTest::blockThatDoesNotFitIsRefusedWhole() {
+    QFETCH(QByteArray, grid);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    FillNumbered(4);
+    const QStringList before = Rows();
+    PasteAt(grid.constData(), cell.x(), cell.y(), clipboard);
+    QCOMPARE(Rows(), before);
+    QCOMPARE(FBoxes->Texts(), QStringList{message});
+    QCOMPARE(FWindow->State().FRowCount, 4);
+}
+
+void TypedKeptTest::fullPrecisionCopiesReadBackInTheLocale() {
+    QTest::mouseClick(Find<QWidget>("BtnLngNL"), Qt::LeftButton); // the comma
+    SetOrder(2);
+    StringGrid* matrix = Grid("GridInpMatrix");
+    matrix->SetCurrentCell(1, 1);
+    QTest::keyClicks(matrix->Editor(), QStringLiteral("2,0872827804107425"));
+    PickFromMenu(matrix, QStringLiteral("Kopi\u00ebren met volledige nauwkeurigheid"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), QStringLiteral("2,08728278041074250E+00"));
+    QCOMPARE(data->html(), QStringLiteral("<table><tr><td>2,08728278041074250E+00</td></tr></table>"));
+    // And it reads back in this locale as the value held.
+    QCOMPARE(*ParseEntry("2,08728278041074250E+00", ','), FWindow->State().A(1, 1));
+}
+
+void TypedKeptTest::copySystemPastesBackAsTheSameSystem() {
+    SetOrder(3);
+    const char* const texts[] = {
+        "0.1", "-0", "1.234567890123456789", "1E-4940", "-7", "3", "0.3333333333333333333", "2", "5", "6",
+        "8",   "9"};
+    int k = 0;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            QVERIFY(FWindow->Model().SetEntry(i, j, QString::fromLatin1(texts[k++])));
+        }
+    }
+    const EquationState typed = FWindow->State();
+    PickFromMenu(Grid("GridInpVector"), QStringLiteral("Copy system"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasHtml());
+    QCOMPARE(data->text().count(QLatin1Char('\n')), 3);
+    Find<QAction>("MnuFileNew")->trigger();
+    SetOrder(5);
+    PasteAt("GridInpMatrix", 1, 1, QGuiApplication::clipboard()->text());
+    QCOMPARE(FWindow->State().FRowCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            const Extended back = FWindow->State().A(i, j);
+            const Extended was = typed.A(i, j);
+            // The 18 digits of the copy: what the user typed with at most 18
+            // digits comes back exactly (the two typed with 19 only nearly).
+            if (j != 3 || i == 3) {
+                QVERIFY2(back == was && std::signbit(back) == std::signbit(was),
+                         qPrintable(QStringLiteral("%1,%2").arg(i).arg(j)));
+            }
+        }
+    }
+    QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("Save changes?")}); // before New
+}
+
+void TypedKeptTest::fileMessagesNameTheFileAndTheReason_data() {
+    QTest::addColumn<bool>("dutch");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("English") << false << "File not found."
+                             << "File: %1\nReason: No such file or directory";
+    QTest::newRow("Dutch") << true << "Bestand niet gevonden."
+                           << "Bestand: %1\nOorzaak: No such file or directory";
+}
+
+void TypedKeptTest::fileMessagesNameTheFileAndTheReason() {
+    QFETCH(bool, dutch);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
+    if (dutch) {
+        QTest::mouseClick(Find<QWidget>("BtnLngNL"), Qt::LeftButton);
+    }
+    FWindow->OpenFromOutside(Path("missing.dat"));
+    QCOMPARE(FBoxes->Boxes().size(), std::size_t{1});
+    QCOMPARE(FBoxes->Boxes().front().Text, text);
+    QCOMPARE(FBoxes->Boxes().front().Details, details.arg(Path("missing.dat")));
+    QCOMPARE(FBoxes->Boxes().front().Icon, QMessageBox::Critical);
+    FBoxes->Clear();
+    // A save into a folder that is gone.
+    QVERIFY(FWindow->Model().SaveAs(Path("here.dat")));
+    QVERIFY(QFile::remove(Path("here.dat")));
+    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("gone")));
+    QVERIFY(FWindow->Model().SaveAs(FDir->filePath(QStringLiteral("gone/x.dat"))));
+    QVERIFY(QDir(FDir->filePath(QStringLiteral("gone"))).removeRecursively());
+    Find<QAction>("MnuFileSave")->trigger();
+    QCOMPARE(FBoxes->Boxes().size(), std::size_t{1});
+    QCOMPARE(FBoxes->Boxes().front().Text, dutch ? QStringLiteral("Kan gegevens niet wegschrijven")
+                                                 : QStringLiteral("Unable to save data"));
+    QCOMPARE(FBoxes->Boxes().front().Details, details.arg(FDir->filePath(QStringLiteral("gone/x.dat"))));
+}
+
+void TypedKeptTest::shortAndLongFilesAreReportedAndMarked_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("last two constants missing")
+        << QByteArray(Example).left(Example.size() - 52)
+        << "The file holds 4 of the 6 values of a system of 2 rows: the last 2 were missing and are 0.";
+    QTest::newRow("values beyond the system")
+        << QByteArray(Example + "1\r\n2\r\n")
+        << "The file holds 2 values more than the 6 of a system of 2 rows; they were not read.";
+}
+
+void TypedKeptTest::shortAndLongFilesAreReportedAndMarked() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    Write(Path("odd.dat"), bytes);
+    FWindow->OpenFromOutside(Path("odd.dat"));
+    QCOMPARE(FBoxes->Texts(), QStringList{message});
+    QCOMPARE(FWindow->FileName(), Path("odd.dat"));
+    QVERIFY(FWindow->windowTitle().startsWith(QLatin1Char('*')));
+    QVERIFY(Find<QAction>("MnuFileSave")->isEnabled());
+    Find<QAction>("MnuFileSave")->trigger();
+    QVERIFY(!FWindow->windowTitle().startsWith(QLatin1Char('*')));
+}
+
+void TypedKeptTest::editMenuUndoesAndRedoesByKeys() {
+    FillNumbered(2);
+    auto* undo = Find<QAction>("MnuEditUndo");
+    auto* redo = Find<QAction>("MnuEditRedo");
+    StringGrid* matrix = Grid("GridInpMatrix");
+    matrix->SetCurrentCell(1, 2);
+    QTest::keyClicks(matrix->Editor(), QStringLiteral("-0.125"));
+    matrix->SetCurrentCell(2, 2);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo typing in row 2, column 1"));
+    QVERIFY(!redo->isEnabled());
+    QTest::keyClick(matrix->Editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FWindow->State().A(2, 1), Extended(21));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo typing in row 2, column 1"));
+    QTest::keyClick(matrix->Editor(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(FWindow->State().A(2, 1), Extended(-0.125));
+    QTest::keyClick(matrix->Editor(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(matrix->Editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(FWindow->State().A(2, 1), Extended(-0.125));
+    // A change of N is a step of its own; Dutch names it in Dutch.
+    SetOrder(4);
+    QTest::mouseClick(Find<QWidget>("BtnLngNL"), Qt::LeftButton);
+    QCOMPARE(Find<QMenu>("MnuEdit")->title(), QStringLiteral("Be&werken"));
+    QCOMPARE(undo->text(), QStringLiteral("&Ongedaan maken: aantal rijen 4"));
+    undo->trigger();
+    QCOMPARE(FWindow->State().FRowCount, 2);
+    QCOMPARE(Find<SpinEdit>("EditRowCount")->Value(), 2);
+    QCOMPARE(undo->text(), QStringLiteral("&Ongedaan maken: typen in rij 2, kolom 1"));
+    QCOMPARE(redo->text(), QStringLiteral("&Opnieuw: aantal rijen 4"));
+    QVERIFY(FBoxes->Boxes().empty());
+}
+
+void TypedKeptTest::undoingAnOpenGivesBackTheSystemAndName() {
+    FillNumbered(3);
+    QVERIFY(FWindow->Model().SaveAs(Path("three.dat")));
+    Write(Path("example.dat"), Example);
+    FWindow->OpenFromOutside(Path("example.dat"));
+    QCOMPARE(FWindow->State().FRowCount, 2);
+    QVERIFY(FWindow->State().FSolved);
+    auto* undo = Find<QAction>("MnuEditUndo");
+    QCOMPARE(undo->text(), QStringLiteral("&Undo open example.dat"));
+    undo->trigger();
+    QCOMPARE(FWindow->FileName(), Path("three.dat"));
+    QCOMPARE(FWindow->State().FRowCount, 3);
+    QCOMPARE(Rows(), (QStringList{"100 12 13 | 14", "21 100 23 | 24", "31 32 100 | 34"}));
+    QCOMPARE(FWindow->windowTitle(), QStringLiteral("three.dat - Gauss-Jordan matrix elimination"));
+    QCOMPARE(Contents(Path("example.dat")), Example);
+    Find<QAction>("MnuEditRedo")->trigger();
+    QCOMPARE(FWindow->FileName(), Path("example.dat"));
+    QCOMPARE(Grid("GridInpVector")->Cells(1, 2), QStringLiteral("-0.25"));
+    QVERIFY(FBoxes->Boxes().empty());
+}
+
+QTEST_MAIN(TypedKeptTest)
+#include "typed_kept_test.moc"
