@@ -469,7 +469,17 @@ void GridTest::resultsScrollToTheFarCorner() {
     QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(DisplayExponent), Qt::LeftButton);
     QTRY_VERIFY(!FWindow->SizesStale());
     QApplication::processEvents();
-    QVERIFY(solution->horizontalScrollBar()->maximum() > 0);
+    // The pane widens to its texts where the window has room ...
+    QCOMPARE(solution->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(solution->visualRect(solution->model()->index(24, 0)).right() <=
+            solution->viewport()->rect().right() + 1);
+    // ... and where the user narrowed it, the text is scrolled to its end.
+    auto* splitter = Find<QWidget>("OutSplitter");
+    const QPoint grip = splitter->rect().center();
+    QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(splitter, grip + QPoint(400, 0));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip + QPoint(400, 0));
+    QTRY_VERIFY(solution->horizontalScrollBar()->maximum() > 0);
     solution->horizontalScrollBar()->setValue(solution->horizontalScrollBar()->maximum());
     QVERIFY(solution->visualRect(solution->model()->index(24, 0)).right() <=
             solution->viewport()->rect().right() + 1);
