@@ -94,6 +94,16 @@ enum class TextId : int {
     ButtonSave,
     ButtonDiscard,
     ButtonCancel,
+    Fraction,
+    MenuExact,
+    HintExact,
+    ConditionHintExact,
+    SourceExact,
+    SourceExactOverflowed,
+    SourceComputing,
+    SourceTooCostly,
+    SourceSwitchedOff,
+    SourceInterrupted,
     Count
 };
 
