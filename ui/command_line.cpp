@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include "session/solve_command.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -17,6 +19,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
         QStringLiteral("Solves N linear equations in N unknowns by Gauss-Jordan elimination."));
     parser.addHelpOption();
     parser.addVersionOption();
+    AddSolveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An equation data file to open."),
                                  QStringLiteral("[FILE]"));
 }
