@@ -78,11 +78,11 @@ constinit const TextTable DutchTexts = MakeTextTable({
     // %1: the condition number
     "Resultaten exact voor de getallen zoals ingevoerd; een relatieve wijziging e daarin kan de resultaten tot ongeveer %1 x e wijzigen",
     "Exacte resultaten",
-    "Exacte resultaten (de 80-bits eliminatie liep over)",
-    "Exacte resultaten worden berekend...",
-    "Afgeronde (80-bits) resultaten: exacte zouden te lang duren",
-    "Afgeronde (80-bits) resultaten: exacte resultaten staan uit",
-    "Afgeronde (80-bits) resultaten: de exacte berekening is door een wijziging gestopt",
+    "Exact (de 80-bits run liep over)",
+    "Exacte resultaten berekenen...",
+    "Afgerond (80 bits): exact te kostbaar",
+    "Afgerond (80 bits): exact uitgeschakeld",
+    "Afgerond (80 bits): exact gestopt door wijziging",
 });
 
 } // namespace kovrin

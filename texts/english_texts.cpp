@@ -78,11 +78,11 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     // %1: the condition number
     "Results exact for the numbers as typed; a relative change e in them can change the results by up to about %1 x e",
     "Exact results",
-    "Exact results (the 80-bit elimination overflowed)",
+    "Exact (the 80-bit run overflowed)",
     "Computing exact results...",
-    "Rounded (80-bit) results: exact ones would take too long",
-    "Rounded (80-bit) results: exact results are switched off",
-    "Rounded (80-bit) results: the exact computation was stopped by an edit",
+    "Rounded (80-bit): exact too costly",
+    "Rounded (80-bit): exact switched off",
+    "Rounded (80-bit): exact stopped by an edit",
 });
 
 } // namespace kovrin
