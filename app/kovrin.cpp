@@ -1,6 +1,7 @@
 // The program block: the command line, the application and the main window,
 // then the message loop until the main window has closed.
 
+#include "session/solve_command.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -31,6 +34,14 @@ int main(int argc, char* argv[]) {
         const QCoreApplication terminal(argc, argv);
         kovrin::ProcessCommandLine(terminal);
         return 0;
+    }
+    // Results for scripts: no display, no settings, no window.
+    if (kovrin::AsksToSolve(RawArguments(argc, argv))) {
+        const QCoreApplication terminal(argc, argv);
+        const kovrin::SolveCommandResult result = kovrin::RunSolveCommand(QCoreApplication::arguments());
+        std::fputs(result.Output.toLocal8Bit().constData(), stdout);
+        std::fputs(result.Error.toLocal8Bit().constData(), stderr);
+        return result.ExitCode;
     }
     QApplication application(argc, argv);
     const QString startFile = kovrin::ProcessCommandLine(application);

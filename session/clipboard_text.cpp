@@ -1,5 +1,9 @@
 #include "session/clipboard_text.h"
 
+#include "core/exact_text.h"
+
+#include "core/number_text.h"
+
 #include <QRegularExpression>
 
 #include <array>
@@ -88,6 +92,11 @@ TextBlock SystemBlock(const EquationState& state, char decimalSeparator) {
         block << row;
     }
     return block;
+}
+
+QString FullPrecisionText(const Quotient& value, char decimalSeparator) {
+    const std::string text = FormatExact(value, FloatFormat::Exponent, 18, 2, Separators{decimalSeparator, '\0'});
+    return QString::fromStdString(text).trimmed();
 }
 
 } // namespace kovrin

@@ -9,6 +9,7 @@
 
 #include "core/equation_state.h"
 #include "core/extended.h"
+#include "core/quotient.h"
 
 #include <QList>
 #include <QString>
@@ -51,5 +52,7 @@ QString HtmlTable(const TextBlock& rows);
 // each at full precision: pasted back at the first cell it gives the system
 // again.
 TextBlock SystemBlock(const EquationState& state, char decimalSeparator);
+// The same for an exact value: its correctly rounded 18 digits.
+QString FullPrecisionText(const Quotient& value, char decimalSeparator);
 
 } // namespace kovrin

@@ -2,7 +2,12 @@
 
 #include "core/condition_number.h"
 #include "core/elimination.h"
+#include "core/exact_text.h"
 #include "files/equation_file.h"
+#include "session/clipboard_text.h"
+#include "session/exact_job.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QFileInfo>
 
@@ -85,16 +90,156 @@ bool Session::Eliminated(Changes what) {
             FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = FState.A(i, j);
         }
     }
+    DiscardExact();
+    FOverflowed = false;
     try {
         Eliminate(FState);
-    } catch (...) {
-        // Whatever a failed elimination leaves, the window shows the state as it is.
-        emit Changed(what);
-        throw;
+        FCondition = ConditionNumber(FState);
+    } catch (const FloatingPointOverflow&) {
+        FOverflowed = true;
     }
-    FCondition = ConditionNumber(FState);
+    const bool exactIn = StartExact();
+    // Whatever a failed elimination leaves, the window shows the state as it is.
     emit Changed(what);
+    if (exactIn) {
+        return FExact->Regular;
+    }
+    if (FComputing) {
+        return true;
+    }
+    if (FOverflowed) {
+        throw FloatingPointOverflow();
+    }
     return FState.FSolved;
+}
+
+bool Session::StartExact() {
+    if (!FExactEnabled) {
+        FRounded = ResultSource::RoundedSwitchedOff;
+        return false;
+    }
+    if (PredictExactSeconds(FState) > ExactBudgetSeconds) {
+        FRounded = ResultSource::RoundedTooCostly;
+        return false;
+    }
+    auto job = std::make_shared<ExactJob>(++FGeneration, FState);
+    QFuture<void> future = QtConcurrent::run([job] { job->Run(); });
+    if (job->WaitFor(ExactWaitMs)) {
+        TakeExact(job);
+        return true;
+    }
+    FComputing = true;
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, job, watcher] {
+        watcher->deleteLater();
+        if (job->Generation != FGeneration || !FComputing) {
+            return;
+        }
+        TakeExact(job);
+        emit Changed(Results);
+        emit ExactArrived(FExact->Regular);
+    });
+    watcher->setFuture(future);
+    return false;
+}
+
+void Session::TakeExact(const std::shared_ptr<ExactJob>& job) {
+    FComputing = false;
+    FExact = std::move(job->Result);
+}
+
+void Session::DiscardExact() {
+    ++FGeneration;
+    FComputing = false;
+    FExact.reset();
+}
+
+void Session::StopComputing() {
+    if (FComputing) {
+        ++FGeneration;
+        FComputing = false;
+        FRounded = ResultSource::RoundedInterrupted;
+    }
+}
+
+void Session::SetExactEnabled(bool enabled) {
+    FExactEnabled = enabled;
+    if (!enabled) {
+        DiscardExact();
+        FRounded = ResultSource::RoundedSwitchedOff;
+        emit Changed(Results);
+        return;
+    }
+    // Rounded results of the system as it stands get their exact ones now.
+    const bool exactIn = FState.FSolved && !FExact && !FComputing && !ResultsStale() && StartExact();
+    emit Changed(Results);
+    if (exactIn && !FExact->Regular) {
+        emit ExactArrived(false);
+    }
+}
+
+bool Session::HasResults() const {
+    return FExact ? FExact->Regular : FState.FSolved;
+}
+
+ResultSource Session::Source() const {
+    if (ExactShown()) {
+        return FOverflowed ? ResultSource::ExactOverflowed : ResultSource::Exact;
+    }
+    if (FComputing) {
+        return ResultSource::Computing;
+    }
+    return HasResults() ? FRounded : ResultSource::None;
+}
+
+const Quotient& Session::ExactAt(int row, int col) const {
+    return col == 0 ? FExact->Solution[static_cast<std::size_t>(row - 1)] : FExact->InverseAt(row, col);
+}
+
+Extended Session::RoundedAt(int row, int col) const {
+    return FState.W(row, FState.FRowCount + 1 + col);
+}
+
+QString Session::ExactText(const Quotient& value) const {
+    if (FDisplayMode == DisplayFraction) {
+        return QString::fromStdString(FormatFraction(value.Reduced(), FPrecision, FSeparators));
+    }
+    return QString::fromStdString(FormatExact(value, FFormat, FPrecision, FDigits, FSeparators));
+}
+
+QString Session::ResultText(int row, int col) const {
+    if (ExactShown()) {
+        return ExactText(ExactAt(row, col));
+    }
+    return FormatValue(RoundedAt(row, col));
+}
+
+QString Session::ResultFullPrecision(int row, int col) const {
+    if (ExactShown()) {
+        return FullPrecisionText(ExactAt(row, col), FSeparators.Decimal);
+    }
+    return FullPrecisionText(RoundedAt(row, col), FSeparators.Decimal);
+}
+
+QString Session::DeterminantText() const {
+    if (!HasResults()) {
+        return {};
+    }
+    if (ExactShown()) {
+        Quotient determinant;
+        fmpq_set(determinant.Get(), FExact->Determinant.Get());
+        return ExactText(determinant);
+    }
+    return FormatValue(FState.FDeterminant);
+}
+
+QString Session::DeterminantFullPrecision() const {
+    if (ExactShown()) {
+        Quotient determinant;
+        fmpq_set(determinant.Get(), FExact->Determinant.Get());
+        return FullPrecisionText(determinant, FSeparators.Decimal);
+    }
+    return FullPrecisionText(FState.FDeterminant, FSeparators.Decimal);
 }
 
 bool Session::Solve() {
@@ -199,6 +344,7 @@ void Session::SetOrder(int n) {
     // one it would show cells that are no results at all.
     const SystemSnapshot before = Snapshot(false);
     FState.FSolved = false;
+    DiscardExact();
     FState.FRowCount = n;
     PushSystem(StepName{StepName::Kind::Order, 0, 0, n, {}}, before);
     emit Changed(Order | Results);
@@ -211,6 +357,7 @@ bool Session::SetEntry(int row, int col, const QString& text) {
     }
     const Extended before = FState.A(row, col);
     FState.A(row, col) = *number;
+    StopComputing();
     PushEntry(row, col, before);
     emit Changed(Entry);
     return true;
@@ -258,6 +405,7 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
     Changes what = Input;
     if (n != FState.FRowCount) {
         FState.FSolved = false;
+        DiscardExact();
         FState.FRowCount = n;
         what |= Order | Results;
     }
@@ -267,6 +415,7 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
             FState.A(row + r, col + static_cast<int>(c)) = line[c];
         }
     }
+    StopComputing();
     PushSystem(StepName{StepName::Kind::Paste, row, col, n, {}}, before);
     emit Changed(what);
     return {};
@@ -275,6 +424,7 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
 void Session::RestoreEntry(int row, int col, Extended value) {
     const Extended before = FState.A(row, col);
     FState.A(row, col) = value;
+    StopComputing();
     PushEntry(row, col, before);
     emit Changed(Entry);
 }
@@ -310,6 +460,7 @@ void Session::PushEntry(int row, int col, Extended before) {
 
 void Session::PutEntry(int row, int col, Extended value) {
     FState.A(row, col) = value;
+    StopComputing();
     emit Changed(Input);
 }
 
@@ -318,10 +469,12 @@ void Session::PutSnapshot(const SystemSnapshot& snapshot) {
     if (snapshot.Order != FState.FRowCount) {
         // The workspace holds an elimination of the other order.
         FState.FSolved = false;
+        DiscardExact();
         FState.FRowCount = snapshot.Order;
         what |= Order | Results;
     }
     std::copy(Flat(snapshot.Elements), Flat(snapshot.Elements) + ElementCount, &FState.FMatrix[0][0]);
+    StopComputing();
     if (snapshot.WithFile) {
         FFileName = snapshot.FileName;
         FKeptOrder = snapshot.KeptOrder;
@@ -373,7 +526,7 @@ QString Session::RedoText() const {
 }
 
 bool Session::ResultsStale() const {
-    if (!FState.FSolved) {
+    if (!HasResults()) {
         return false;
     }
     for (int i = 1; i <= FState.FRowCount; ++i) {
@@ -389,9 +542,11 @@ bool Session::ResultsStale() const {
 }
 
 void Session::TakeDisplayMode(int mode) {
-    FDisplayMode = std::clamp(mode, -1, DisplayFixedPoint);
+    FDisplayMode = std::clamp(mode, -1, DisplayFraction);
     if (FDisplayMode >= 0) {
-        constexpr FloatFormat forms[] = {FloatFormat::General, FloatFormat::Exponent, FloatFormat::Number};
+        // The Fraction form shows entries, and results without exact ones, as Automatic.
+        constexpr FloatFormat forms[] = {FloatFormat::General, FloatFormat::Exponent, FloatFormat::Number,
+                                         FloatFormat::General};
         FFormat = forms[FDisplayMode];
     }
 }
@@ -466,6 +621,8 @@ void Session::StartUp(const Settings& stored) {
     TakeDisplayMode(stored.NumDispl);
     FPrecision = std::clamp(stored.Precision, MinPrecision, MaxPrecision);
     FSeparators.Decimal = stored.DecSep;
+    FExactEnabled = stored.Exact;
+    DiscardExact();
     Changes what =
         Input | Order | Results | Display | FontSet | ToolBar | Hints | LanguageSwitched | FileNameSet;
     FollowSeparatorItem(what);
@@ -492,11 +649,15 @@ Settings Session::CurrentSettings(const Settings& placement, int dotsPerInch) co
     current.Precision = FPrecision;
     current.Digits = FDigits;
     current.DecSep = FSeparators.Decimal;
+    current.Exact = FExactEnabled;
     return current;
 }
 
 ConditionReport Session::Condition() const {
-    if (!FState.FSolved) {
+    if (ExactShown()) {
+        return ReportExactCondition(FExact->Condition, FSeparators);
+    }
+    if (!HasResults()) {
         return {};
     }
     return ReportCondition(FCondition, FPrecision, FSeparators);
@@ -504,6 +665,9 @@ ConditionReport Session::Condition() const {
 
 QString Session::ConditionHint() const {
     const ConditionReport report = Condition();
+    if (ExactShown()) {
+        return Text(TextId::ConditionHintExact).arg(report.Text.trimmed());
+    }
     return report.Warning ? Text(TextId::ConditionHint).arg(report.TrustedDigits) : QString();
 }
 

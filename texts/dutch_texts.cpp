@@ -60,7 +60,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "alle bestanden",                      // 53
     "Conditiegetal:",
     // %1: the number of significant digits
-    "Slecht geconditioneerd: slechts ongeveer %1 significante cijfers zijn betrouwbaar",
+    "Afronding in 80 bits kan cijfers van deze resultaten bederven: slechts ongeveer %1 significante cijfers zijn betrouwbaar",
     "Plakken",
     "Kopi\u00ebren",
     "Alles kopi\u00ebren",
@@ -110,6 +110,17 @@ constinit const TextTable DutchTexts = MakeTextTable({
     // %1: the system's error number
     "Invoer/uitvoerfout %1",
     "Stelsel kopi\u00ebren",
+    "Breuk",
+    "&Exacte resultaten",
+    "Exacte resultaten voor de getallen zoals ingevoerd",
+    // %1: the condition number
+    "Resultaten exact voor de getallen zoals ingevoerd; een relatieve wijziging e daarin kan de resultaten tot ongeveer %1 x e wijzigen",
+    "Exacte resultaten",
+    "Exact (de 80-bits run liep over)",
+    "Exacte resultaten berekenen...",
+    "Afgerond (80 bits): exact te kostbaar",
+    "Afgerond (80 bits): exact uitgeschakeld",
+    "Afgerond (80 bits): exact gestopt door wijziging",
 });
 
 } // namespace kovrin

@@ -60,7 +60,7 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "all files",                       // 53
     "Condition number:",
     // %1: the number of significant digits
-    "Ill-conditioned: only about %1 significant digits can be trusted",
+    "Rounding in 80 bits may spoil digits of these results: only about %1 significant digits can be trusted",
     "Paste",
     "Copy",
     "Copy all",
@@ -110,6 +110,17 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     // %1: the system's error number
     "I/O error %1",
     "Copy system",
+    "Fraction",
+    "&Exact results",
+    "Exact results for the numbers as typed",
+    // %1: the condition number
+    "Results exact for the numbers as typed; a relative change e in them can change the results by up to about %1 x e",
+    "Exact results",
+    "Exact (the 80-bit run overflowed)",
+    "Computing exact results...",
+    "Rounded (80-bit): exact too costly",
+    "Rounded (80-bit): exact switched off",
+    "Rounded (80-bit): exact stopped by an edit",
 });
 
 } // namespace kovrin

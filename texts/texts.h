@@ -118,6 +118,16 @@ enum class TextId : int {
     TooManyOpenFiles,
     FileIoError,
     MenuCopySystem,
+    Fraction,
+    MenuExact,
+    HintExact,
+    ConditionHintExact,
+    SourceExact,
+    SourceExactOverflowed,
+    SourceComputing,
+    SourceTooCostly,
+    SourceSwitchedOff,
+    SourceInterrupted,
     Count
 };
 

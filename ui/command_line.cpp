@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include "session/solve_command.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -45,6 +47,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     AcceptQtOptions(parser);
     parser.addHelpOption();
     parser.addVersionOption();
+    AddSolveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An equation data file to open."),
                                  QStringLiteral("[FILE]"));
 }

@@ -85,6 +85,7 @@ public:
         PanelCondition,
         PanelFileLabel,
         PanelFileName,
+        PanelSource, // which results are shown: exact, being computed or rounded
         PanelCount
     };
 
@@ -161,6 +162,7 @@ private:
     void ShowOrder();
     void ShowStatus();
     void ShowCondition();
+    QString SourceText() const;
     void ApplyGridFont();
     void StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area);
     void LimitPanels();
@@ -203,6 +205,10 @@ private:
     void ShowTitle();
     void MnuOptToolBarClick();
     void MnuOptHintsClick();
+    void MnuOptExactClick();
+    // Exact results that came after the command: a system singular as typed
+    // is told as "No solution" then.
+    void ExactArrived(bool regular);
     void MnuOptFontClick();
     void DlgFontApply(const QFont& font, const QColor& color);
     void MnuHelpAboutClick();
@@ -238,6 +244,7 @@ private:
     QAction* MnuEditRedo = nullptr;
     QAction* MnuOptToolBar = nullptr;
     QAction* MnuOptHints = nullptr;
+    QAction* MnuOptExact = nullptr;
     QAction* MnuOptFont = nullptr;
     QAction* MnuOptLngUS = nullptr;
     QAction* MnuOptLngNL = nullptr;

@@ -60,6 +60,9 @@ private slots:
     void visitingACellNeverChangesItsValue();
     void solve_data();
     void solve();
+    void solveAtOrder25KeepsTheEventLoopRunning();
+    void fractionFormShowsResultsAsFractions();
+    void exactSwitchIsACheckItemOfOptions();
     void rowCountBoxChangesTheOrderOnEveryKey_data();
     void rowCountBoxChangesTheOrderOnEveryKey();
     void changingTheOrderKeepsTheCellsAndClearsTheResults();
@@ -230,34 +233,51 @@ void MainWindowTest::solve_data() {
     QTest::addColumn<QStringList>("inverse");
     QTest::addColumn<QStringList>("solution");
     QTest::addColumn<QString>("determinant");
+    QTest::addColumn<bool>("exact");
 
     const QStringList none;
     QTest::newRow("2x2 regular") << 2 << QStringList{"2", "1", "1", "3"} << QStringList{"3", "5"} << none
                                  << QStringList{" 0.6", "-0.2", "-0.2", " 0.4"} << QStringList{" 0.8", " 1.4"}
-                                 << " 5";
+                                 << " 5" << true;
     QTest::newRow("3x3 regular") << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "10"}
                                  << QStringList{"6", "15", "25"} << none
                                  << QStringList{"-0.666667", "-1.33333", " 1", "-0.666667", " 3.66667",
                                                 "-2",        " 1",       "-2", " 1"}
-                                 << QStringList{" 1", " 1", " 1"} << "-3";
+                                 << QStringList{" 1", " 1", " 1"} << "-3" << true;
     const QStringList noSolution{"No solution"};
     // Every candidate for the first pivot is zero.
     QTest::newRow("first column zero")
         << 2 << QStringList{"0", "1", "0", "2"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
     QTest::newRow("second pivot exactly zero")
         << 2 << QStringList{"1", "2", "2", "4"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
     QTest::newRow("negative zero pivot")
         << 2 << QStringList{"-0", "1", "-0", "2"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
     QTest::newRow("all zero") << 3 << QStringList(9, "0") << QStringList(3, "0") << noSolution
-                              << QStringList(9, QString()) << QStringList(3, QString()) << "";
-    // The determinant overflows although solution and inverse would fit; the
-    // command ends in the error report and refreshes nothing.
-    QTest::newRow("overflow") << 2 << QStringList{"1E3000", "0", "0", "1E3000"} << QStringList{"1", "1"}
-                              << QStringList{"Floating point overflow."} << QStringList(4, QString())
-                              << QStringList(2, QString()) << "";
+                              << QStringList(9, QString()) << QStringList(3, QString()) << "" << true;
+    // The determinant overflows although solution and inverse would fit;
+    // without exact results the command ends in the error report and
+    // refreshes nothing.
+    QTest::newRow("overflow, rounded")
+        << 2 << QStringList{"1E3000", "0", "0", "1E3000"} << QStringList{"1", "1"}
+        << QStringList{"Floating point overflow."} << QStringList(4, QString()) << QStringList(2, QString())
+        << "" << false;
+    // Exact results have no range to leave.
+    QTest::newRow("overflow, exact") << 2 << QStringList{"1E3000", "0", "0", "1E3000"}
+                                     << QStringList{"1", "1"} << none
+                                     << QStringList{" 1E-3000", " 0", " 0", " 1E-3000"}
+                                     << QStringList{" 1E-3000", " 1E-3000"} << " 1E6000" << true;
+    // Singular as typed, though the binary roundings of the decimals are not.
+    QTest::newRow("tenths, rounded") << 2 << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringList{"1", "1"}
+                                     << none
+                                     << QStringList{"-1.66021E20", " 5.53402E19", " 5.53402E19",
+                                                    "-1.84467E19"}
+                                     << QStringList{"-1.1068E20", " 3.68935E19"} << "-5.42101E-21" << false;
+    QTest::newRow("tenths, exact") << 2 << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringList{"1", "1"}
+                                   << noSolution << QStringList(4, QString()) << QStringList(2, QString())
+                                   << "" << true;
 }
 
 void MainWindowTest::solve() {
@@ -268,7 +288,11 @@ void MainWindowTest::solve() {
     QFETCH(QStringList, inverse);
     QFETCH(QStringList, solution);
     QFETCH(QString, determinant);
+    QFETCH(bool, exact);
 
+    if (!exact) {
+        Find<QAction>("MnuOptExact")->trigger();
+    }
     EnterSystem(n, coefficients, constants);
     Solve();
     QCOMPARE(FBoxes->Texts(), messages);
@@ -280,10 +304,81 @@ void MainWindowTest::solve() {
     QCOMPARE(ShownTexts(Grid("GridInverse"), n, true), inverse);
     QCOMPARE(ShownTexts(Grid("GridSolution"), n, false), solution);
     QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, determinant);
-    QCOMPARE(FWindow->State().FSolved, !determinant.isEmpty());
+    if (!exact) {
+        QCOMPARE(FWindow->State().FSolved, !determinant.isEmpty());
+    }
     if (messages.isEmpty()) {
         QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), FWindow->FormatValue(FWindow->State().A(1, 1)));
     }
+}
+
+// Exact results of a large system spread over many orders of magnitude take
+// longer than the wait: the window shows the elimination's results and goes
+// on handling events until the exact ones replace them.
+void MainWindowTest::solveAtOrder25KeepsTheEventLoopRunning() {
+    Session& session = FWindow->Model();
+    session.SetOrder(25);
+    for (int i = 1; i <= 25; ++i) {
+        for (int j = 1; j <= 26; ++j) {
+            const int k = (i - 1) * 26 + j - 1;
+            QVERIFY(session.SetEntry(i, j,
+                                     QStringLiteral("%1.%2E%3")
+                                         .arg(1 + k % 9)
+                                         .arg(10007 * (k + 1) % 100000, 5, 10, QLatin1Char('0'))
+                                         .arg(i == j ? 2 : -((k * 37) % 421))));
+        }
+    }
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    Solve();
+    const StatusPanels* bar = Find<StatusPanels>("StatusBar");
+    if (bar->Panels(TMainWindow::PanelSource).Text == QStringLiteral("Computing exact results...")) {
+        QVERIFY(!Grid("GridSolution")->Cells(1, 1).isEmpty()); // the elimination's, at once
+        const int before = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            bar->Panels(TMainWindow::PanelSource).Text == QStringLiteral("Exact results"), 30000);
+        QVERIFY(ticks > before);
+    }
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text, QStringLiteral("Exact results"));
+    QVERIFY(FBoxes->Texts().isEmpty());
+}
+
+void MainWindowTest::fractionFormShowsResultsAsFractions() {
+    EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
+    Solve();
+    Find<RadioGroup>("GrpNumDisplay")->SetItemIndex(3);
+    QCOMPARE(FWindow->Model().DisplayMode(), DisplayFraction);
+    QCOMPARE(ShownTexts(Grid("GridInverse"), 2, true), (QStringList{" 3/5", "-1/5", "-1/5", " 2/5"}));
+    QCOMPARE(ShownTexts(Grid("GridSolution"), 2, false), (QStringList{" 4/5", " 7/5"}));
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelDeterminant).Text,
+             QStringLiteral(" 5"));
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 2"));
+    QVERIFY(!Find<QGroupBox>("GrpDigits")->isEnabled());
+    QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->findChildren<QRadioButton*>().size(), 4);
+}
+
+void MainWindowTest::exactSwitchIsACheckItemOfOptions() {
+    QAction* exact = Find<QAction>("MnuOptExact");
+    QVERIFY(Find<QMenu>("MnuOptions")->actions().contains(exact));
+    QVERIFY(exact->isCheckable());
+    QVERIFY(exact->isChecked());
+    QCOMPARE(exact->text(), QStringLiteral("&Exact results"));
+    EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
+    Solve();
+    const StatusPanels* bar = Find<StatusPanels>("StatusBar");
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text, QStringLiteral("Exact results"));
+    exact->trigger();
+    QVERIFY(!exact->isChecked());
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text,
+             QStringLiteral("Rounded (80-bit): exact switched off"));
+    Find<QAction>("MnuOptLngNL")->trigger();
+    QCOMPARE(exact->text(), QStringLiteral("&Exacte resultaten"));
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text,
+             QStringLiteral("Afgerond (80 bits): exact uitgeschakeld"));
+    exact->trigger();
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text, QStringLiteral("Exacte resultaten"));
 }
 
 void MainWindowTest::rowCountBoxChangesTheOrderOnEveryKey_data() {
