@@ -72,6 +72,28 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Opslaan",
     "Niet opslaan",
     "Annuleren",
+    "&Beeld",
+    "&Stappen",
+    "De eliminatie stap voor stap",
+    "S&tappen opslaan als...",
+    "Af&drukken...",
+    "Stappen",
+    "De eenheidskolommen tonen",
+    "E\u00e9n matrix per kolom",
+    "Kopi\u00ebren als tekst",
+    "Kopi\u00ebren als HTML",
+    "Kopi\u00ebren als LaTeX",
+    "Los een stelsel op om de stappen te zien",
+    "Begin",
+    "Gauss-Jordan eliminatie in exacte rekenkunde",
+    "Gauss-Jordan eliminatie in 80-bits rekenkunde",
+    "Geen spil in kolom %1: het stelsel heeft geen eenduidige oplossing",
+    // %1, %2: the row and column of the cell; %3: the pivot column
+    "Drijvende-komma overloop in rij %1, kolom %2 bij het vegen van kolom %3",
+    "Drijvende-komma overloop in de determinant bij kolom %1",
+    "HTML bestanden",
+    "LaTeX bestanden",
+    "De stappen konden niet worden opgeslagen in %1",
 });
 
 } // namespace kovrin

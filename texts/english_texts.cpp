@@ -72,6 +72,28 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Save",
     "Discard",
     "Cancel",
+    "&View",
+    "&Steps",
+    "The elimination step by step",
+    "Save s&teps as...",
+    "&Print...",
+    "Steps",
+    "Show the identity columns",
+    "One matrix per column",
+    "Copy as text",
+    "Copy as HTML",
+    "Copy as LaTeX",
+    "Solve a system to see its steps",
+    "Start",
+    "Gauss-Jordan elimination in exact arithmetic",
+    "Gauss-Jordan elimination in 80-bit arithmetic",
+    "No pivot in column %1: the system has no unique solution",
+    // %1, %2: the row and column of the cell; %3: the pivot column
+    "Floating point overflow in row %1, column %2 while column %3 was being eliminated",
+    "Floating point overflow in the determinant at column %1",
+    "HTML files",
+    "LaTeX files",
+    "The steps could not be saved to %1",
 });
 
 } // namespace kovrin
