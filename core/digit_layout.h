@@ -1,0 +1,32 @@
+#pragma once
+// The display rules that turn the first significant digits of a magnitude into
+// the text of one display form. Both the 80-bit values (FormatValue) and the
+// exact results (FormatExact) come here once they have their 18 digits, so the
+// two can never lay out a number differently.
+//
+// Never throws except std::bad_alloc.
+
+#include "core/number_text.h"
+
+#include <string>
+
+namespace kovrin {
+
+// The number of significant digits a magnitude is expanded to before display.
+constexpr int kExpansionDigits = 18;
+
+// A magnitude as 0.D x 10^E: D holds at most kExpansionDigits digits, rounded
+// to nearest with ties to even, with no leading zero. An empty D is zero, and
+// then E is 0.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+// "-" when `negative`, else a blank, then the magnitude `d` in `format` with
+// precision and digits as FormatValue describes them (the cut to the digits
+// shown rounds half away from zero).
+std::string LayOutDigits(bool negative, DecimalDigits d, FloatFormat format, int precision, int digits,
+                         Separators separators);
+
+} // namespace kovrin

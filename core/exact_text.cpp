@@ -1,0 +1,118 @@
+#include "core/exact_text.h"
+
+#include "core/digit_layout.h"
+
+#include <flint/fmpz.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+
+namespace kovrin {
+
+namespace {
+
+// An fmpz that clears itself; the few temporaries below need nothing more.
+class Integer {
+public:
+    Integer() { fmpz_init(FValue); }
+    ~Integer() { fmpz_clear(FValue); }
+    Integer(const Integer&) = delete;
+    Integer& operator=(const Integer&) = delete;
+    fmpz* Get() { return FValue; }
+
+private:
+    fmpz_t FValue;
+};
+
+// floor(|value| x 10^shift) into `quotient`, the remainder's relation to half
+// the divisor into `half` (-1 below, 0 equal, 1 above).
+void ScaledQuotient(const fmpq* value, long shift, fmpz* quotient, int& half) {
+    Integer numerator;
+    Integer denominator;
+    Integer power;
+    Integer remainder;
+    fmpz_abs(numerator.Get(), fmpq_numref(value));
+    fmpz_set(denominator.Get(), fmpq_denref(value));
+    fmpz_set_ui(power.Get(), 10);
+    fmpz_pow_ui(power.Get(), power.Get(), static_cast<unsigned long>(shift < 0 ? -shift : shift));
+    if (shift >= 0) {
+        fmpz_mul(numerator.Get(), numerator.Get(), power.Get());
+    } else {
+        fmpz_mul(denominator.Get(), denominator.Get(), power.Get());
+    }
+    fmpz_fdiv_qr(quotient, remainder.Get(), numerator.Get(), denominator.Get());
+    fmpz_mul_2exp(remainder.Get(), remainder.Get(), 1);
+    half = fmpz_cmp(remainder.Get(), denominator.Get());
+}
+
+// The first kExpansionDigits significant digits of |value|, ties to even.
+DecimalDigits ExactDigits(const Rational& value) {
+    DecimalDigits result;
+    if (value.IsZero()) {
+        return result;
+    }
+    Integer low;
+    Integer high;
+    fmpz_set_ui(low.Get(), 100'000'000'000'000'000);
+    fmpz_mul_ui(high.Get(), low.Get(), 10);
+    // The digit counts give E to within one either way; the loop settles it.
+    long exponent = static_cast<long>(fmpz_sizeinbase(fmpq_numref(value.Get()), 10)) -
+                    static_cast<long>(fmpz_sizeinbase(fmpq_denref(value.Get()), 10));
+    Integer quotient;
+    int half = 0;
+    for (;;) {
+        ScaledQuotient(value.Get(), kExpansionDigits - exponent, quotient.Get(), half);
+        if (fmpz_cmp(quotient.Get(), high.Get()) >= 0) {
+            ++exponent;
+        } else if (fmpz_cmp(quotient.Get(), low.Get()) < 0) {
+            --exponent;
+        } else {
+            break;
+        }
+    }
+    if (half > 0 || (half == 0 && fmpz_is_odd(quotient.Get()))) {
+        fmpz_add_ui(quotient.Get(), quotient.Get(), 1);
+        if (fmpz_equal(quotient.Get(), high.Get())) {
+            fmpz_set(quotient.Get(), low.Get());
+            ++exponent;
+        }
+    }
+    const std::unique_ptr<char, decltype(&flint_free)> text(fmpz_get_str(nullptr, 10, quotient.Get()),
+                                                            &flint_free);
+    result.digits = text.get();
+    while (!result.digits.empty() && result.digits.back() == '0') {
+        result.digits.pop_back();
+    }
+    result.exponent = static_cast<int>(exponent);
+    return result;
+}
+
+} // namespace
+
+std::string FormatExact(const Rational& value, FloatFormat format, int precision, int digits,
+                        Separators separators) {
+    return LayOutDigits(value.Sign() < 0, ExactDigits(value), format, precision, digits, separators);
+}
+
+std::string FormatFraction(const Rational& value, int precision, Separators separators) {
+    const auto p = static_cast<std::size_t>(std::clamp(precision, 2, kExpansionDigits));
+    std::string numerator = value.NumeratorText();
+    const bool negative = !numerator.empty() && numerator.front() == '-';
+    if (negative) {
+        numerator.erase(0, 1);
+    }
+    const std::string denominator = value.DenominatorText();
+    if (numerator.size() > p || denominator.size() > p) {
+        return FormatExact(value, FloatFormat::General, precision, 0, separators);
+    }
+    std::string out(1, negative ? '-' : ' ');
+    out += numerator;
+    if (!value.IsInteger()) {
+        out += '/';
+        out += denominator;
+    }
+    return out;
+}
+
+} // namespace kovrin
