@@ -1,20 +1,26 @@
 #include "session/session_steps.h"
 
 #include "core/elimination_steps.h"
+#include "core/exact_text.h"
 
 namespace kovrin {
-namespace {
 
-// A rational in its lowest terms: "-2/3", "5".
-std::string FractionText(const Rational& value) {
-    return value.IsInteger() ? value.NumeratorText() : value.NumeratorText() + "/" + value.DenominatorText();
-}
-
-} // namespace
-
-std::unique_ptr<StepTexts> StepsOf(const EquationState& state, bool exact, const NumberForm& form) {
-    if (exact) {
-        return TextsOfSteps(ExactSteps(state), FractionText);
+std::unique_ptr<StepTexts> StepsOf(const EquationState& state, const StepsForm& steps) {
+    const NumberForm form = steps.Form;
+    if (steps.Exact && steps.Fraction) {
+        return TextsOfSteps(ExactSteps(state), [form](const Rational& value) {
+            return FormatFraction(value, form.Precision, form.Marks);
+        });
+    }
+    if (steps.Exact) {
+        return TextsOfSteps(ExactSteps(state), [form](const Rational& value) {
+            return FormatExact(value, form.Format, form.Precision, form.Digits, form.Marks);
+        });
+    }
+    if (steps.Fraction) {
+        return TextsOfSteps(FloatSteps(state), [form](Extended value) {
+            return FormatFraction(Rational::FromStored(value), form.Precision, form.Marks);
+        });
     }
     return TextsOfSteps(FloatSteps(state), [form](Extended value) {
         return FormatValue(value, form.Format, form.Precision, form.Digits, form.Marks);

@@ -1,7 +1,10 @@
 #pragma once
 // The steps of a system in the arithmetic and the display form the user
 // chose: exact steps show every value from its exact rational, 80-bit steps
-// show the stored values as the grids do.
+// show the stored values as the grids do. In the Fraction form a value shows
+// as a reduced fraction (the exact rational, or for 80-bit steps the decimal
+// the stored value stands for), falling back to the Automatic form where the
+// fraction has more digits than the precision.
 //
 // StepsOf reads the state's order and coefficients only (not its results),
 // so it may run before or after Solve. state.FRowCount must be 2..25.
@@ -15,6 +18,12 @@
 
 namespace kovrin {
 
-std::unique_ptr<StepTexts> StepsOf(const EquationState& state, bool exact, const NumberForm& form);
+struct StepsForm {
+    bool Exact = true;
+    bool Fraction = false;
+    NumberForm Form;
+};
+
+std::unique_ptr<StepTexts> StepsOf(const EquationState& state, const StepsForm& form);
 
 } // namespace kovrin

@@ -43,8 +43,10 @@ EquationState RandomSystem(int n) {
     return state;
 }
 
-const NumberForm Automatic{FloatFormat::General, 6, 2, {'.', ','}};
-const NumberForm CommaExponent{FloatFormat::Exponent, 6, 2, {',', '.'}};
+const StepsForm Fractions{true, true, {FloatFormat::General, 6, 2, {'.', ','}}};
+const StepsForm ExactAutomatic{true, false, {FloatFormat::General, 6, 2, {'.', ','}}};
+const StepsForm FloatAutomatic{false, false, {FloatFormat::General, 6, 2, {'.', ','}}};
+const StepsForm FloatCommaExponent{false, false, {FloatFormat::Exponent, 6, 2, {',', '.'}}};
 
 const EquationState Textbook = SystemOf({{0, 2, 1, 3}, {1, 1, 1, 6}, {2, 1, 0, 4}});
 const EquationState PivotMinusOne = SystemOf({{-1, 2, 3}, {4, 5, 6}});
@@ -60,16 +62,16 @@ std::vector<std::string> Operations(const StepTexts& steps) {
 
 TEST(StepNotation, WrittenAsByHand) {
     EXPECT_EQ(
-        Operations(*StepsOf(PivotMinusOne, true, Automatic)),
+        Operations(*StepsOf(PivotMinusOne, Fractions)),
         (std::vector<std::string>{"R1 <- R1 / (-1)", "R2 <- R2 - 4 R1", "R2 <- R2 / 13", "R1 <- R1 + 2 R2"}));
-    EXPECT_EQ(Operations(*StepsOf(Textbook, true, Automatic)),
+    EXPECT_EQ(Operations(*StepsOf(Textbook, Fractions)),
               (std::vector<std::string>{"R1 <-> R2", "R3 <- R3 - 2 R1", "R2 <- R2 / 2", "R1 <- R1 - R2",
                                         "R3 <- R3 + R2", "R3 <- R3 / (-3/2)", "R1 <- R1 - (1/2) R3",
                                         "R2 <- R2 - (1/2) R3"}));
 }
 
 TEST(StepsAsText, FullViewShowsEveryOperationWithItsMatrix) {
-    EXPECT_EQ(StepsAsText(*StepsOf(PivotMinusOne, true, Automatic), {false, false, Language::English}),
+    EXPECT_EQ(StepsAsText(*StepsOf(PivotMinusOne, Fractions), {false, false, Language::English}),
               "Gauss-Jordan elimination in exact arithmetic\n"
               "\nStart\n"
               "  -1  2 | 3\n"
@@ -89,7 +91,7 @@ TEST(StepsAsText, FullViewShowsEveryOperationWithItsMatrix) {
 }
 
 TEST(StepsAsText, CompactViewGroupsAColumnsOperationsWithTheIdentity) {
-    EXPECT_EQ(StepsAsText(*StepsOf(PivotMinusOne, true, Automatic), {true, true, Language::Dutch}),
+    EXPECT_EQ(StepsAsText(*StepsOf(PivotMinusOne, Fractions), {true, true, Language::Dutch}),
               "Gauss-Jordan eliminatie in exacte rekenkunde\n"
               "\nBegin\n"
               "  -1  2 | 3 | 1  0\n"
@@ -102,6 +104,17 @@ TEST(StepsAsText, CompactViewGroupsAColumnsOperationsWithTheIdentity) {
               "  0  1 | 18/13 |  4/13  1/13\n");
 }
 
+TEST(StepsOf, ShowTheDisplayFormInForce) {
+    EXPECT_EQ(StepsOf(PivotMinusOne, ExactAutomatic)->Cell(4, 1, 3), "-0.230769");
+    EXPECT_EQ(StepsOf(PivotMinusOne, Fractions)->Cell(4, 1, 3), "-3/13");
+    // 80-bit steps: a fraction stands for the decimal a stored value stands for.
+    EquationState tenth = PivotMinusOne;
+    tenth.A(1, 3) = 0.1L;
+    const StepsForm floatFractions{false, true, Fractions.Form};
+    EXPECT_EQ(StepsOf(tenth, floatFractions)->Cell(0, 1, 3), "1/10");
+    EXPECT_EQ(StepsOf(tenth, FloatAutomatic)->Cell(0, 1, 3), "0.1");
+}
+
 struct EndingCase {
     std::string Name;
     EquationState State;
@@ -112,7 +125,7 @@ struct EndingCase {
 class StepsEndingText : public testing::TestWithParam<EndingCase> {};
 
 TEST_P(StepsEndingText, SaysWhereTheRunStopped) {
-    const auto steps = StepsOf(GetParam().State, false, Automatic);
+    const auto steps = StepsOf(GetParam().State, FloatAutomatic);
     EXPECT_EQ(StepsEnding(*steps, GetParam().TextLanguage), GetParam().Ending);
     const std::string text = StepsAsText(*steps, {false, false, GetParam().TextLanguage});
     EXPECT_EQ(text.substr(text.size() - GetParam().Ending.size() - 1), GetParam().Ending + "\n");
@@ -174,7 +187,7 @@ testing::AssertionResult WellFormed(const std::string& html, HtmlShape& shape) {
 }
 
 TEST(StepsAsHtml, IsWellFormedWithOneTablePerMatrix) {
-    const auto steps = StepsOf(RandomSystem(25), true, Automatic);
+    const auto steps = StepsOf(RandomSystem(25), Fractions);
     HtmlShape full;
     ASSERT_TRUE(WellFormed(StepsAsHtml(*steps, {false, true, Language::English}), full));
     EXPECT_EQ(full.Tables, steps->StepCount() + 1);
@@ -188,7 +201,7 @@ TEST(StepsAsHtml, IsWellFormedWithOneTablePerMatrix) {
 TEST(StepsAsHtml, MarksThePivotAndTheChangedRowsAndEscapesTheEnding) {
     HtmlShape shape;
     const std::string html =
-        StepsAsHtml(*StepsOf(Singular, false, Automatic), {false, false, Language::English});
+        StepsAsHtml(*StepsOf(Singular, FloatAutomatic), {false, false, Language::English});
     ASSERT_TRUE(WellFormed(html, shape));
     EXPECT_EQ(shape.ChangedRows, 6); // four row changes and one exchange of two rows
     EXPECT_NE(html.find("<p class=\"ending\">No pivot in column 3"), std::string::npos);
@@ -197,16 +210,16 @@ TEST(StepsAsHtml, MarksThePivotAndTheChangedRowsAndEscapesTheEnding) {
 
 // --- JSON ---
 
-QJsonObject JsonOf(const EquationState& state, bool exact, const NumberForm& form) {
+QJsonObject JsonOf(const EquationState& state, const StepsForm& form) {
     QJsonParseError error{};
     const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromStdString(StepsAsJson(*StepsOf(state, exact, form))), &error);
+        QJsonDocument::fromJson(QByteArray::fromStdString(StepsAsJson(*StepsOf(state, form))), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     return document.object();
 }
 
 TEST(StepsAsJson, NamesEachOperationWithTheMatrixAfterIt) {
-    const QJsonObject json = JsonOf(Textbook, true, Automatic);
+    const QJsonObject json = JsonOf(Textbook, Fractions);
     EXPECT_EQ(json[QStringLiteral("order")].toInt(), 3);
     EXPECT_TRUE(json[QStringLiteral("exact")].toBool());
     EXPECT_EQ(json[QStringLiteral("result")].toString(), QStringLiteral("solved"));
@@ -228,7 +241,7 @@ TEST(StepsAsJson, NamesEachOperationWithTheMatrixAfterIt) {
 }
 
 TEST(StepsAsJson, EightyBitStepsUseTheDisplayForm) {
-    const QJsonObject json = JsonOf(Singular, false, CommaExponent);
+    const QJsonObject json = JsonOf(Singular, FloatCommaExponent);
     EXPECT_FALSE(json[QStringLiteral("exact")].toBool());
     EXPECT_EQ(json[QStringLiteral("result")].toString(), QStringLiteral("no pivot"));
     EXPECT_EQ(json[QStringLiteral("column")].toInt(), 3);
@@ -248,13 +261,13 @@ TEST_P(StepsAsLatexCompiles, WithPdflatex) {
     std::string tex;
     switch (GetParam()) {
     case 0:
-        tex = StepsAsLatex(*StepsOf(Textbook, true, Automatic), {false, true, Language::English});
+        tex = StepsAsLatex(*StepsOf(Textbook, Fractions), {false, true, Language::English});
         break;
     case 1:
-        tex = StepsAsLatex(*StepsOf(RandomSystem(9), true, Automatic), {true, true, Language::Dutch});
+        tex = StepsAsLatex(*StepsOf(RandomSystem(9), Fractions), {true, true, Language::Dutch});
         break;
     default:
-        tex = StepsAsLatex(*StepsOf(Singular, false, CommaExponent), {false, false, Language::English});
+        tex = StepsAsLatex(*StepsOf(Singular, FloatCommaExponent), {false, false, Language::English});
     }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -280,8 +293,7 @@ std::string DocumentName(const testing::TestParamInfo<int>& param) {
 INSTANTIATE_TEST_SUITE_P(Documents, StepsAsLatexCompiles, testing::Values(0, 1, 2), DocumentName);
 
 TEST(StepsAsLatex, WritesFractionsAndArrowLabels) {
-    const std::string tex =
-        StepsAsLatex(*StepsOf(Textbook, true, Automatic), {false, false, Language::English});
+    const std::string tex = StepsAsLatex(*StepsOf(Textbook, Fractions), {false, false, Language::English});
     EXPECT_NE(tex.find("\\xrightarrow{R_{3} \\leftarrow R_{3} / \\left(-\\frac{3}{2}\\right)}"),
               std::string::npos);
     EXPECT_NE(tex.find("\\frac{13}{3}"), std::string::npos);
