@@ -63,7 +63,10 @@ public:
         return text;
     }
 
-    int PivotColumn(int step) const override { return FRecord.Operation(step).Column; }
+    OperationShape Shape(int step) const override {
+        const RowOperation<T>& op = FRecord.Operation(step);
+        return {op.Kind, op.Row, op.Other, op.Column};
+    }
 
     std::string Cell(int step, int row, int col) const override {
         return Trimmed(FText(FRecord.Cell(step, row, col)));

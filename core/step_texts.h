@@ -33,6 +33,13 @@ struct OperationText {
     bool One = false; // the magnitude is exactly 1
 };
 
+struct OperationShape {
+    OperationKind Kind = OperationKind::Swap;
+    int Row = 0;
+    int Other = 0;
+    int Column = 0;
+};
+
 class StepTexts {
 public:
     virtual ~StepTexts() = default;
@@ -40,8 +47,9 @@ public:
     virtual int Order() const = 0;
     virtual int StepCount() const = 0;
     virtual OperationText Operation(int step) const = 0;
-    // The pivot column an operation serves, without formatting its factor.
-    virtual int PivotColumn(int step) const = 0;
+    // An operation's kind and rows without the text of its factor.
+    virtual OperationShape Shape(int step) const = 0;
+    int PivotColumn(int step) const { return Shape(step).Column; }
     virtual std::string Cell(int step, int row, int col) const = 0;
     virtual const StepOutcome& Outcome() const = 0;
     int Width() const { return 2 * Order() + 1; }

@@ -66,6 +66,7 @@ void Session::FollowSeparatorItem(Changes& what) {
 
 bool Session::Eliminated(Changes what) {
     what |= Input | Results;
+    FEliminated = true;
     for (int i = 1; i <= FState.FRowCount; ++i) {
         for (int j = 1; j <= FState.FRowCount + 1; ++j) {
             FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = FState.A(i, j);
@@ -168,6 +169,7 @@ void Session::SetOrder(int n) {
     // The workspace holds an elimination of the old order; read with the new
     // one it would show cells that are no results at all.
     FState.FSolved = false;
+    FEliminated = false;
     FState.FRowCount = n;
     emit Changed(Order | Results);
 }
@@ -206,6 +208,7 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
                                     [width](const QStringList& texts) { return texts.size() == width; });
     if (row == 1 && col == 1 && rows >= MinOrder && rows <= MaxOrder && square && rows != FState.FRowCount) {
         FState.FSolved = false;
+        FEliminated = false;
         FState.FRowCount = rows;
         what |= Order | Results;
     }
@@ -223,6 +226,20 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
 void Session::RestoreEntry(int row, int col, Extended value) {
     FState.A(row, col) = value;
     emit Changed(Entry);
+}
+
+std::optional<EquationState> Session::EliminatedSystem() const {
+    if (!FEliminated) {
+        return std::nullopt;
+    }
+    EquationState system;
+    system.FRowCount = FState.FRowCount;
+    for (int i = 1; i <= FState.FRowCount; ++i) {
+        for (int j = 1; j <= FState.FRowCount + 1; ++j) {
+            system.A(i, j) = FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+        }
+    }
+    return system;
 }
 
 bool Session::ResultsStale() const {
@@ -316,6 +333,7 @@ void Session::StartUp(const Settings& stored) {
     FLanguage = static_cast<uint8_t>(stored.Language);
     FState.FRowCount = std::clamp(stored.RowCount, MinOrder, MaxOrder);
     FState.FSolved = false;
+    FEliminated = false;
     TakeDisplayMode(stored.NumDispl);
     FPrecision = std::clamp(stored.Precision, MinPrecision, MaxPrecision);
     FSeparators.Decimal = stored.DecSep;

@@ -27,4 +27,8 @@ std::unique_ptr<StepTexts> StepsOf(const EquationState& state, const StepsForm& 
     });
 }
 
+StepsForm StepsFormOf(const Session& session) {
+    return {true, false, session.Form()};
+}
+
 } // namespace kovrin

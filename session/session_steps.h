@@ -26,4 +26,7 @@ struct StepsForm {
 
 std::unique_ptr<StepTexts> StepsOf(const EquationState& state, const StepsForm& form);
 
+// The arithmetic and the form the session has in force.
+StepsForm StepsFormOf(const Session& session);
+
 } // namespace kovrin

@@ -26,7 +26,7 @@ int ShownColumns(const StepTexts& steps, const StepView& view) {
 std::vector<bool> ChangedRows(const StepTexts& steps, const StepBlock& block) {
     std::vector<bool> changed(static_cast<size_t>(steps.Order() + 1), false);
     for (int s = block.FirstStep; s <= block.LastStep; ++s) {
-        const OperationText op = steps.Operation(s);
+        const OperationShape op = steps.Shape(s);
         changed[static_cast<size_t>(op.Row)] = true;
         if (op.Kind == OperationKind::Swap) {
             changed[static_cast<size_t>(op.Other)] = true;

@@ -11,6 +11,7 @@
 
 #include "files/ini_file.h"
 #include "ui/busy_cursor.h"
+#include "ui/steps_window.h"
 #include "ui/window_placement.h"
 
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace kovrin {
 
@@ -71,6 +73,11 @@ void TMainWindow::LoadSettings() {
     FPlacement->Apply(QRect(stored.Left, stored.Top, stored.Width, stored.Height), hasPosition,
                       stored.Maximized);
     PnlInput->setFixedHeight(std::max(0, stored.InpHeight));
+    FStepsStored = !file.ReadString("Steps", "Width", "").empty();
+    FStepsSettings = ReadStepsSettings(file, FStepsSettings);
+    if (WndSteps) {
+        WndSteps->ApplySettings(FStepsSettings);
+    }
     FSession->StartUp(stored);
 }
 
@@ -79,7 +86,11 @@ bool TMainWindow::SaveSettings() {
     try {
         BusyCursor busy;
         TIniFile file(NativePath(FSetup.SettingsFile));
-        WriteSettings(file, CurrentSettings());
+        std::vector<IniValue> steps;
+        if (WndSteps || FStepsStored) {
+            steps = StepsSettingsValues(WndSteps ? WndSteps->CurrentSettings() : FStepsSettings);
+        }
+        WriteSettings(file, CurrentSettings(), steps);
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());
     }

@@ -50,6 +50,7 @@ void TMainWindow::Retranslate() {
         action->setToolTip(Text(hint));
     }
     RetranslateFileDialogs();
+    RetranslateSteps();
     GrpInpMatrix->setTitle(Text(TextId::Coefficients));
     GrpInpVector->setTitle(Text(TextId::Constants));
     GrpInverse->setTitle(Text(TextId::InverseMatrix));
