@@ -1,6 +1,6 @@
 #pragma once
-// The Steps window's own section of the settings file, [Steps]: its outer
-// place and size and its two view options.
+// The Steps window's own section of the settings file, [Steps]: the place
+// of its frame, its inner size and its two view options.
 //
 // ReadStepsSettings takes each key with the current value as its default and
 // brings nothing into range (the window does). StepsSettingsValues gives the
@@ -17,8 +17,8 @@
 namespace kovrin {
 
 struct StepsSettings {
-    // Outer geometry in pixels; a Left or Top of NoPlace leaves the place to
-    // the window manager.
+    // In pixels; a Left or Top of NoPlace leaves the place to the window
+    // manager.
     static constexpr int32_t NoPlace = INT32_MIN;
     int32_t Left = NoPlace;
     int32_t Top = NoPlace;

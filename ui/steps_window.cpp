@@ -204,11 +204,10 @@ void StepsWindow::PrintSteps(QPrinter& printer) {
 StepsSettings StepsWindow::CurrentSettings() const {
     StepsSettings settings = FApplied;
     if (FWasShown) {
-        const QRect outer = frameGeometry();
-        settings.Left = outer.left();
-        settings.Top = outer.top();
-        settings.Width = outer.width();
-        settings.Height = outer.height();
+        settings.Left = pos().x();
+        settings.Top = pos().y();
+        settings.Width = width();
+        settings.Height = height();
     }
     settings.Compact = ChkCompact->isChecked();
     settings.Identity = ChkIdentity->isChecked();
