@@ -5,10 +5,13 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/program_files.h"
+#include "ui/steps_command.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -31,6 +34,15 @@ int main(int argc, char* argv[]) {
         const QCoreApplication terminal(argc, argv);
         kovrin::ProcessCommandLine(terminal);
         return 0;
+    }
+    // The steps, too, are printed without a window or a display.
+    QString stepsError;
+    if (const auto steps = kovrin::ParseStepsCommand(RawArguments(argc, argv), stepsError)) {
+        if (!stepsError.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", kovrin::ProgramName, stepsError.toLocal8Bit().constData());
+            return 1;
+        }
+        return kovrin::RunStepsCommand(*steps, stdout, stderr);
     }
     QApplication application(argc, argv);
     const QString startFile = kovrin::ProcessCommandLine(application);

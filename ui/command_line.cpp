@@ -1,5 +1,7 @@
 #include "ui/command_line.h"
 
+#include "ui/steps_command.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -19,6 +21,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An equation data file to open."),
                                  QStringLiteral("[FILE]"));
+    DescribeStepsOptions(parser);
 }
 
 bool AnswersOnTerminal(const QStringList& arguments) {
