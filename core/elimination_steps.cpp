@@ -131,7 +131,7 @@ private:
         if (p == 1.0L) {
             return true;
         }
-        std::vector<Extended> row(w_.Row(j), w_.Row(j) + w_.Width());
+        std::vector<Extended>& row = Scratch(j);
         for (int l = 1; l <= w_.Width(); ++l) {
             const Extended quotient = l == j ? 1.0L : row[static_cast<size_t>(l - 1)] / p;
             if (Overflows(quotient)) {
@@ -151,7 +151,7 @@ private:
             if (k == j || m == 0) {
                 continue;
             }
-            std::vector<Extended> row(w_.Row(k), w_.Row(k) + w_.Width());
+            std::vector<Extended>& row = Scratch(k);
             for (int l = 1; l <= w_.Width(); ++l) {
                 const Extended difference =
                     l == j ? +0.0L : row[static_cast<size_t>(l - 1)] - m * w_.At(j, l);
@@ -167,8 +167,16 @@ private:
         return true;
     }
 
+    // A copy of a row to work on, so that a row whose update overflows keeps
+    // its values.
+    std::vector<Extended>& Scratch(int row) {
+        scratch_.assign(w_.Row(row), w_.Row(row) + w_.Width());
+        return scratch_;
+    }
+
     Workspace<Extended>& w_;
     StepRecord<Extended>& record_;
+    std::vector<Extended> scratch_;
     Extended determinant_ = 1.0L;
 };
 
