@@ -94,6 +94,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "HTML bestanden",
     "LaTeX bestanden",
     "De stappen konden niet worden opgeslagen in %1",
+    "De stappen worden berekend...",
 });
 
 } // namespace kovrin

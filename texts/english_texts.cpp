@@ -94,6 +94,7 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "HTML files",
     "LaTeX files",
     "The steps could not be saved to %1",
+    "Computing the steps...",
 });
 
 } // namespace kovrin

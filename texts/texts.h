@@ -115,6 +115,7 @@ enum class TextId : int {
     StepsHtmlFiles,
     StepsLatexFiles,
     StepsCannotSave,
+    StepsComputing,
     Count
 };
 

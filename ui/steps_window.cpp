@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -73,6 +74,8 @@ StepsWindow::StepsWindow(const Session& session, QWidget* parent)
     column->addWidget(FTable, 1);
     resize(StepsSettings{}.Width, StepsSettings{}.Height);
 
+    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
+    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
     connect(&session, &Session::Changed, this, &StepsWindow::SessionChanged);
     connect(ChkCompact, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
     connect(ChkIdentity, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
@@ -105,7 +108,16 @@ std::shared_ptr<const StepTexts> StepsWindow::Steps() {
     if (FStale) {
         Update();
     }
+    if (Computing()) {
+        const BusyCursor busy;
+        FWatcher->waitForFinished();
+        TakeComputed();
+    }
     return FSteps;
+}
+
+bool StepsWindow::Computing() const {
+    return FComputing;
 }
 
 void StepsWindow::Update() {
@@ -113,9 +125,35 @@ void StepsWindow::Update() {
         return;
     }
     FStale = false;
-    const BusyCursor busy;
+    // A computation still running belongs to an earlier system.
+    FComputing = false;
+    FWatcher->disconnect(this);
+    FWatcher->deleteLater();
+    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
+    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
     const std::optional<EquationState> system = FSession.EliminatedSystem();
-    FSteps = system ? std::shared_ptr<const StepTexts>(StepsOf(*system, StepsFormOf(FSession))) : nullptr;
+    const StepsForm form = StepsFormOf(FSession);
+    FSteps = nullptr;
+    if (system && form.Exact && system->FRowCount > AsyncOrder) {
+        FComputing = true;
+        FWatcher->setFuture(QtConcurrent::run(
+            [state = *system, form] { return std::shared_ptr<const StepTexts>(StepsOf(state, form)); }));
+        ShowSteps();
+        return;
+    }
+    if (system) {
+        const BusyCursor busy;
+        FSteps = StepsOf(*system, form);
+    }
+    ShowSteps();
+}
+
+void StepsWindow::TakeComputed() {
+    if (!FComputing) {
+        return;
+    }
+    FComputing = false;
+    FSteps = FWatcher->result();
     ShowSteps();
 }
 
@@ -126,8 +164,11 @@ StepView StepsWindow::View() const {
 void StepsWindow::ShowSteps() {
     const StepView view = View();
     FModel->Show(FSteps, view.Compact, view.Identity, view.TextLanguage);
-    FHeading->setText(FSteps ? QString::fromStdString(StepsHeading(*FSteps, view.TextLanguage))
-                             : Text(TextId::StepsNone));
+    if (FSteps) {
+        FHeading->setText(QString::fromStdString(StepsHeading(*FSteps, view.TextLanguage)));
+    } else {
+        FHeading->setText(Text(Computing() ? TextId::StepsComputing : TextId::StepsNone));
+    }
     SizeColumns();
 }
 
@@ -237,7 +278,7 @@ void StepsWindow::Retranslate() {
     BtnCopyHtml->setText(Text(TextId::StepsCopyHtml));
     BtnCopyLatex->setText(Text(TextId::StepsCopyLatex));
     if (!FSteps) {
-        FHeading->setText(Text(TextId::StepsNone));
+        FHeading->setText(Text(Computing() ? TextId::StepsComputing : TextId::StepsNone));
     }
 }
 

@@ -5,7 +5,11 @@
 // the system as last eliminated (Session::EliminatedSystem) in the
 // arithmetic and form in force; without an elimination it says how to get
 // one. While hidden it only notes that its steps are out of date and brings
-// them up to date when shown or asked for.
+// them up to date when shown or asked for. Exact steps of a large system
+// (N > AsyncOrder) are computed on a worker thread (rationals of hundreds of
+// digits take a few tenths of a second at N = 25) while the window says so;
+// steps asked for meanwhile (copy, save, print) wait for them. Steps of a
+// system the session has moved on from are dropped when they arrive.
 //
 // The table (a StepsModel in a QTableView with fixed row heights) formats
 // only the cells in view, so N = 25 with [A | b | I] and hundreds of steps
@@ -20,6 +24,7 @@
 #include "session/session.h"
 #include "session/step_documents.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <memory>
@@ -38,6 +43,8 @@ class StepTexts;
 class StepsWindow : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int AsyncOrder = 12;
+
     StepsWindow(const Session& session, QWidget* parent);
 
     // Null while the session has no elimination.
@@ -58,6 +65,8 @@ public:
     void Retranslate();
 
     QTableView* Table() const { return FTable; }
+    // True while steps are computed on the worker thread.
+    bool Computing() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,12 +76,15 @@ private:
     // Computes the steps anew when they are out of date.
     void Update();
     void ShowSteps();
+    void TakeComputed();
     void SizeColumns();
     QString Text(TextId id) const { return FSession.Text(id); }
 
     const Session& FSession;
     std::shared_ptr<const StepTexts> FSteps;
+    QFutureWatcher<std::shared_ptr<const StepTexts>>* FWatcher = nullptr;
     bool FStale = true;
+    bool FComputing = false;
     bool FWasShown = false;
     StepsSettings FApplied;
     StepsModel* FModel = nullptr;

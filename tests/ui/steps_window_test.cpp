@@ -42,6 +42,7 @@ private slots:
     void followsEverySolveAndTheLanguage();
     void withoutAnEliminationSaysHowToGetOne();
     void orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns();
+    void stepsOfAnEarlierSystemAreDropped();
     void copiesTextHtmlAndLatex();
     void savesHtmlOrLatexByTheChosenKind();
     void printsToPdfWithoutAPrinter();
@@ -155,6 +156,10 @@ void StepsWindowTest::orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns() {
     }
     QVERIFY(session.Solve());
     OpenWithF4();
+    // Exact steps this large come from a worker thread while the window says so.
+    QVERIFY(Steps().Computing());
+    QCOMPARE(Component<QLabel>(&Steps(), "LblSteps")->text(), QStringLiteral("Computing the steps..."));
+    QTRY_VERIFY(!Steps().Computing());
     Component<QCheckBox>(&Steps(), "ChkIdentity")->setChecked(true);
     QCOMPARE(Table().columnCount(), 52);
     const auto steps = Steps().Steps();
@@ -178,6 +183,25 @@ void StepsWindowTest::orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns() {
     QCOMPARE(CellText(lastRow - 1, 24), QStringLiteral("0"));
     view->grab(); // paints the cells in view
     QVERIFY(ticks > before);
+}
+
+void StepsWindowTest::stepsOfAnEarlierSystemAreDropped() {
+    Session& session = FWindow->Model();
+    session.SetOrder(20);
+    for (int i = 1; i <= 20; ++i) {
+        for (int j = 1; j <= 21; ++j) {
+            QVERIFY(session.SetEntry(i, j, QString::number(i == j ? 3 : (i + j) % 2)));
+        }
+    }
+    session.Solve();
+    OpenWithF4();
+    QVERIFY(Steps().Computing());
+    QVERIFY(session.SetEntry(1, 1, QStringLiteral("7")));
+    session.Solve();
+    QTRY_VERIFY(!Steps().Computing());
+    QApplication::processEvents(); // a finished signal of the first run would come now
+    QCOMPARE(CellText(1, 1), QStringLiteral("7"));
+    QCOMPARE(CellText(22, 0), QStringLiteral("R1 \u2190 R1 / 7"));
 }
 
 void StepsWindowTest::copiesTextHtmlAndLatex() {
