@@ -46,10 +46,11 @@ void ScaledQuotient(const fmpq* value, long shift, fmpz* quotient, int& half) {
     half = fmpz_cmp(remainder.Get(), denominator.Get());
 }
 
-// The first kExpansionDigits significant digits of |value|, ties to even.
-DecimalDigits ExactDigits(const Rational& value) {
+// The first kExpansionDigits significant digits of |value| (a positive
+// denominator, not necessarily in lowest terms), ties to even.
+DecimalDigits ExactDigits(const fmpq* value) {
     DecimalDigits result;
-    if (value.IsZero()) {
+    if (fmpz_is_zero(fmpq_numref(value))) {
         return result;
     }
     Integer low;
@@ -57,12 +58,12 @@ DecimalDigits ExactDigits(const Rational& value) {
     fmpz_set_ui(low.Get(), 100'000'000'000'000'000);
     fmpz_mul_ui(high.Get(), low.Get(), 10);
     // The digit counts give E to within one either way; the loop settles it.
-    long exponent = static_cast<long>(fmpz_sizeinbase(fmpq_numref(value.Get()), 10)) -
-                    static_cast<long>(fmpz_sizeinbase(fmpq_denref(value.Get()), 10));
+    long exponent = static_cast<long>(fmpz_sizeinbase(fmpq_numref(value), 10)) -
+                    static_cast<long>(fmpz_sizeinbase(fmpq_denref(value), 10));
     Integer quotient;
     int half = 0;
     for (;;) {
-        ScaledQuotient(value.Get(), kExpansionDigits - exponent, quotient.Get(), half);
+        ScaledQuotient(value, kExpansionDigits - exponent, quotient.Get(), half);
         if (fmpz_cmp(quotient.Get(), high.Get()) >= 0) {
             ++exponent;
         } else if (fmpz_cmp(quotient.Get(), low.Get()) < 0) {
@@ -92,7 +93,12 @@ DecimalDigits ExactDigits(const Rational& value) {
 
 std::string FormatExact(const Rational& value, FloatFormat format, int precision, int digits,
                         Separators separators) {
-    return LayOutDigits(value.Sign() < 0, ExactDigits(value), format, precision, digits, separators);
+    return LayOutDigits(value.Sign() < 0, ExactDigits(value.Get()), format, precision, digits, separators);
+}
+
+std::string FormatExact(const Quotient& value, FloatFormat format, int precision, int digits,
+                        Separators separators) {
+    return LayOutDigits(value.Sign() < 0, ExactDigits(value.Get()), format, precision, digits, separators);
 }
 
 std::string FormatFraction(const Rational& value, int precision, Separators separators) {

@@ -6,6 +6,7 @@
 // Extended range, gets its digits.
 
 #include "core/number_text.h"
+#include "core/quotient.h"
 #include "core/rational.h"
 
 #include <string>
@@ -15,6 +16,10 @@ namespace kovrin {
 // Same display rules as FormatValue, but the first 18 significant digits come
 // from the exact value (rounded half to even); an exact zero shows as 0.
 std::string FormatExact(const Rational& value, FloatFormat format, int precision, int digits,
+                        Separators separators);
+
+// The same for a value not in lowest terms.
+std::string FormatExact(const Quotient& value, FloatFormat format, int precision, int digits,
                         Separators separators);
 
 // The Fraction form: reduced "-2/3", " 5" (sign column as FormatValue: '-' or

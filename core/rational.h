@@ -42,7 +42,9 @@ public:
     std::string NumeratorText() const;
     std::string DenominatorText() const;
 
-    friend bool operator==(const Rational& a, const Rational& b) { return fmpq_equal(a.FValue, b.FValue) != 0; }
+    friend bool operator==(const Rational& a, const Rational& b) {
+        return fmpq_equal(a.FValue, b.FValue) != 0;
+    }
 
 private:
     fmpq_t FValue;

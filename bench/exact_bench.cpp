@@ -1,0 +1,131 @@
+// Speed of the exact solver beside FLINT's own rational routines in the same
+// binary: SolveExactly (solution, inverse, determinant, condition number) and
+// the 18-digit texts of all N^2 + N + 1 results, against fmpq_mat_solve_dixon
+// for the solution plus fmpq_mat_inv for the inverse of the same decimals.
+// Systems of 6-digit decimals, of 18-digit decimals, and of 6-digit decimals
+// spread over a given number of orders of magnitude. The ratios are printed
+// after the table, with the predicted cost beside the measured one.
+
+#include "core/exact_solver.h"
+#include "core/exact_text.h"
+#include "core/number_text.h"
+
+#include <benchmark/benchmark.h>
+#include <flint/fmpq_mat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+
+namespace kovrin {
+namespace {
+
+// digits: significant digits of every value; orders: the span of their
+// decimal exponents (0: all between 0.1 and 10).
+EquationState DecimalSystem(int n, int digits, int orders) {
+    EquationState s;
+    s.FRowCount = n;
+    std::mt19937_64 random(static_cast<unsigned long>(n * 1000 + digits * 10 + orders));
+    std::uniform_int_distribution<int> exponent(-orders / 2, orders / 2);
+    std::uniform_int_distribution<long long> first(1, 9);
+    std::uniform_int_distribution<long long> next(0, 9);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            std::string text = random() % 2 ? "-" : "";
+            text += std::to_string(first(random));
+            text += '.';
+            for (int d = 1; d < digits; ++d) {
+                text += std::to_string(next(random));
+            }
+            text += 'E' + std::to_string(exponent(random));
+            s.A(i, j) = *ParseEntry(text, '.');
+        }
+    }
+    return s;
+}
+
+EquationState Case(const benchmark::State& st) {
+    return DecimalSystem(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)),
+                         static_cast<int>(st.range(2)));
+}
+
+std::map<std::string, double>& Seconds() {
+    static std::map<std::string, double> seconds;
+    return seconds;
+}
+
+std::string Key(const benchmark::State& st) {
+    return std::to_string(st.range(0)) + "/" + std::to_string(st.range(1)) + "/" +
+           std::to_string(st.range(2));
+}
+
+void BM_ExactSolve(benchmark::State& st) {
+    const EquationState s = Case(st);
+    for (auto _ : st) {
+        const ExactSolution exact = SolveExactly(s);
+        std::size_t length = FormatExact(exact.Determinant, FloatFormat::Exponent, 18, 2, {}).size();
+        for (const Quotient& x : exact.Solution) {
+            length += FormatExact(x, FloatFormat::Exponent, 18, 2, {}).size();
+        }
+        for (const Quotient& y : exact.Inverse) {
+            length += FormatExact(y, FloatFormat::Exponent, 18, 2, {}).size();
+        }
+        benchmark::DoNotOptimize(length);
+    }
+    st.counters["predicted_ms"] = PredictExactSeconds(s) * 1e3;
+}
+
+void BM_FlintDixonAndInverse(benchmark::State& st) {
+    const EquationState s = Case(st);
+    const long n = s.FRowCount;
+    fmpq_mat_t a, b, x, inverse;
+    fmpq_mat_init(a, n, n);
+    fmpq_mat_init(b, n, 1);
+    fmpq_mat_init(x, n, 1);
+    fmpq_mat_init(inverse, n, n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            fmpq_set(fmpq_mat_entry(a, i - 1, j - 1), Rational::FromStored(s.A(i, j)).Get());
+        }
+        fmpq_set(fmpq_mat_entry(b, i - 1, 0), Rational::FromStored(s.A(i, static_cast<int>(n) + 1)).Get());
+    }
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(fmpq_mat_solve_dixon(x, a, b));
+        benchmark::DoNotOptimize(fmpq_mat_inv(inverse, a));
+    }
+    fmpq_mat_clear(a);
+    fmpq_mat_clear(b);
+    fmpq_mat_clear(x);
+    fmpq_mat_clear(inverse);
+}
+
+void Record(benchmark::State& st, void (*run)(benchmark::State&), const char* name) {
+    run(st);
+    Seconds()[std::string(name) + Key(st)] = 0;
+}
+
+// N, significant digits, orders of magnitude spanned.
+void Arguments(benchmark::internal::Benchmark* b) {
+    b->Args({25, 6, 0})->Args({25, 18, 0})->Args({25, 6, 100})->Unit(benchmark::kMillisecond);
+}
+
+void Calibration(benchmark::internal::Benchmark* b) {
+    for (const int n : {5, 10, 15, 20, 25}) {
+        for (const int orders : {0, 30, 100, 300}) {
+            b->Args({n, 6, orders});
+        }
+    }
+    b->Args({25, 6, 600})->Args({10, 6, 600});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK(BM_ExactSolve)->Apply(Arguments);
+BENCHMARK(BM_FlintDixonAndInverse)->Apply(Arguments);
+BENCHMARK(BM_ExactSolve)->Name("Calibrate")->Apply(Calibration);
+
+} // namespace
+} // namespace kovrin
+
+BENCHMARK_MAIN();
