@@ -39,6 +39,7 @@ const SettingKey Keys[] = {
     {"Options", "Precision", &Settings::Precision},
     {"Options", "Digits", &Settings::Digits},
     {"Options", "DecSep", &Settings::DecSep},
+    {"Options", "Exact", &Settings::Exact},
     // Last, so that it is read once the normal geometry it applies to is.
     {"Position", "Maximized", &Settings::Maximized},
 };

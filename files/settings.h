@@ -47,6 +47,9 @@ struct Settings {
     // [Position] again: whether the window was maximised. Left, Top, Width
     // and Height then keep the normal geometry to return to.
     bool Maximized = false;
+    // [Options] again: results computed exactly for the numbers as typed
+    // where affordable. Written after DecSep.
+    bool Exact = true;
 
     bool operator==(const Settings&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "session/clipboard_text.h"
 
+#include "core/exact_text.h"
+
 #include "core/number_text.h"
 
 #include <QRegularExpression>
@@ -48,6 +50,11 @@ QString CopiedText(const QString& shown) {
 
 QString FullPrecisionText(Extended value) {
     const std::string text = FormatValue(value, FloatFormat::Exponent, 18, 2, Separators{'.', ','});
+    return QString::fromStdString(text).trimmed();
+}
+
+QString FullPrecisionText(const Quotient& value) {
+    const std::string text = FormatExact(value, FloatFormat::Exponent, 18, 2, Separators{'.', ','});
     return QString::fromStdString(text).trimmed();
 }
 

@@ -8,6 +8,7 @@
 // except std::bad_alloc.
 
 #include "core/extended.h"
+#include "core/quotient.h"
 
 #include <QList>
 #include <QString>
@@ -37,5 +38,7 @@ QString CopiedText(const QString& shown);
 // exponent form with a point, a minus sign only for negative values
 // ("-1.25000000000000000E+03").
 QString FullPrecisionText(Extended value);
+// The same for an exact value: its correctly rounded 18 digits.
+QString FullPrecisionText(const Quotient& value);
 
 } // namespace kovrin

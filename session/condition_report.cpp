@@ -1,5 +1,7 @@
 #include "session/condition_report.h"
 
+#include "core/exact_text.h"
+
 #include <algorithm>
 
 namespace kovrin {
@@ -47,6 +49,14 @@ ConditionReport ReportCondition(Extended condition, int precision, Separators se
     const int shown = std::clamp(precision, MinShownDigits, MaxShownDigits);
     // log10(condition) >= 19 - shown; NaN warns too.
     report.Warning = !(condition < PowerOfTen(ExtendedDigits - shown));
+    return report;
+}
+
+ConditionReport ReportExactCondition(const Rational& condition, Separators separators) {
+    ConditionReport report;
+    report.Text = QString::fromStdString(
+        FormatExact(condition, FloatFormat::Exponent, ConditionDigits, ExponentDigits, separators));
+    report.TrustedDigits = MaxShownDigits;
     return report;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/extended.h"
 #include "core/number_text.h"
+#include "core/rational.h"
 
 #include <QString>
 
@@ -37,5 +38,9 @@ struct ConditionReport {
 // number forms use it (brought into 2..18).
 // separators: the decimal separator in force is the one the text uses.
 ConditionReport ReportCondition(Extended condition, int precision, Separators separators);
+
+// The exact condition number of exact results, in the same form; it warns
+// of nothing, since no digit shown is spoilt.
+ConditionReport ReportExactCondition(const Rational& condition, Separators separators);
 
 } // namespace kovrin

@@ -2,7 +2,12 @@
 
 #include "core/condition_number.h"
 #include "core/elimination.h"
+#include "core/exact_text.h"
 #include "files/equation_file.h"
+#include "session/clipboard_text.h"
+#include "session/exact_job.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -72,16 +77,149 @@ bool Session::Eliminated(Changes what) {
             FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = FState.A(i, j);
         }
     }
+    DiscardExact();
+    FOverflowed = false;
     try {
         Eliminate(FState);
-    } catch (...) {
-        // Whatever a failed elimination leaves, the window shows the state as it is.
-        emit Changed(what);
-        throw;
+        FCondition = ConditionNumber(FState);
+    } catch (const FloatingPointOverflow&) {
+        FOverflowed = true;
     }
-    FCondition = ConditionNumber(FState);
+    const bool exactIn = StartExact();
+    // Whatever a failed elimination leaves, the window shows the state as it is.
     emit Changed(what);
+    if (exactIn) {
+        return FExact->Regular;
+    }
+    if (FComputing) {
+        return true;
+    }
+    if (FOverflowed) {
+        throw FloatingPointOverflow();
+    }
     return FState.FSolved;
+}
+
+bool Session::StartExact() {
+    if (!FExactEnabled) {
+        FRounded = ResultSource::RoundedSwitchedOff;
+        return false;
+    }
+    if (PredictExactSeconds(FState) > ExactBudgetSeconds) {
+        FRounded = ResultSource::RoundedTooCostly;
+        return false;
+    }
+    auto job = std::make_shared<ExactJob>(++FGeneration, FState);
+    QFuture<void> future = QtConcurrent::run([job] { job->Run(); });
+    if (job->WaitFor(ExactWaitMs)) {
+        TakeExact(job);
+        return true;
+    }
+    FComputing = true;
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, job, watcher] {
+        watcher->deleteLater();
+        if (job->Generation != FGeneration || !FComputing) {
+            return;
+        }
+        TakeExact(job);
+        emit Changed(Results);
+        emit ExactArrived(FExact->Regular);
+    });
+    watcher->setFuture(future);
+    return false;
+}
+
+void Session::TakeExact(const std::shared_ptr<ExactJob>& job) {
+    FComputing = false;
+    FExact = std::move(job->Result);
+}
+
+void Session::DiscardExact() {
+    ++FGeneration;
+    FComputing = false;
+    FExact.reset();
+}
+
+void Session::StopComputing() {
+    if (FComputing) {
+        ++FGeneration;
+        FComputing = false;
+        FRounded = ResultSource::RoundedInterrupted;
+    }
+}
+
+void Session::SetExactEnabled(bool enabled) {
+    FExactEnabled = enabled;
+    if (!enabled) {
+        DiscardExact();
+        FRounded = ResultSource::RoundedSwitchedOff;
+    }
+    emit Changed(Results);
+}
+
+bool Session::HasResults() const {
+    return FExact ? FExact->Regular : FState.FSolved;
+}
+
+ResultSource Session::Source() const {
+    if (ExactShown()) {
+        return FOverflowed ? ResultSource::ExactOverflowed : ResultSource::Exact;
+    }
+    if (FComputing) {
+        return ResultSource::Computing;
+    }
+    return HasResults() ? FRounded : ResultSource::None;
+}
+
+const Quotient& Session::ExactAt(int row, int col) const {
+    return col == 0 ? FExact->Solution[static_cast<std::size_t>(row - 1)] : FExact->InverseAt(row, col);
+}
+
+Extended Session::RoundedAt(int row, int col) const {
+    return FState.W(row, FState.FRowCount + 1 + col);
+}
+
+QString Session::ExactText(const Quotient& value) const {
+    if (FDisplayMode == DisplayFraction) {
+        return QString::fromStdString(FormatFraction(value.Reduced(), FPrecision, FSeparators));
+    }
+    return QString::fromStdString(FormatExact(value, FFormat, FPrecision, FDigits, FSeparators));
+}
+
+QString Session::ResultText(int row, int col) const {
+    if (ExactShown()) {
+        return ExactText(ExactAt(row, col));
+    }
+    return FormatValue(RoundedAt(row, col));
+}
+
+QString Session::ResultFullPrecision(int row, int col) const {
+    if (ExactShown()) {
+        return FullPrecisionText(ExactAt(row, col));
+    }
+    return FullPrecisionText(RoundedAt(row, col));
+}
+
+QString Session::DeterminantText() const {
+    if (!HasResults()) {
+        return {};
+    }
+    if (ExactShown()) {
+        Quotient determinant;
+        fmpq_set(determinant.Get(), FExact->Determinant.Get());
+        return ExactText(determinant);
+    }
+    return FormatValue(FState.FDeterminant);
+}
+
+QString Session::DeterminantFullPrecision() const {
+    if (ExactShown()) {
+        Quotient determinant;
+        fmpq_set(determinant.Get(), FExact->Determinant.Get());
+        return FullPrecisionText(determinant);
+    }
+    return FullPrecisionText(FState.FDeterminant);
 }
 
 bool Session::Solve() {
@@ -170,6 +308,7 @@ void Session::SetOrder(int n) {
     // one it would show cells that are no results at all.
     FState.FSolved = false;
     FEliminated = false;
+    DiscardExact();
     FState.FRowCount = n;
     emit Changed(Order | Results);
 }
@@ -180,6 +319,7 @@ bool Session::SetEntry(int row, int col, const QString& text) {
         return false;
     }
     FState.A(row, col) = *number;
+    StopComputing();
     emit Changed(Entry);
     return true;
 }
@@ -209,6 +349,7 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
     if (row == 1 && col == 1 && rows >= MinOrder && rows <= MaxOrder && square && rows != FState.FRowCount) {
         FState.FSolved = false;
         FEliminated = false;
+        DiscardExact();
         FState.FRowCount = rows;
         what |= Order | Results;
     }
@@ -219,12 +360,14 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
             FState.A(row + r, col + static_cast<int>(c)) = line[c];
         }
     }
+    StopComputing();
     emit Changed(what);
     return {};
 }
 
 void Session::RestoreEntry(int row, int col, Extended value) {
     FState.A(row, col) = value;
+    StopComputing();
     emit Changed(Entry);
 }
 
@@ -243,7 +386,7 @@ std::optional<EquationState> Session::EliminatedSystem() const {
 }
 
 bool Session::ResultsStale() const {
-    if (!FState.FSolved) {
+    if (!HasResults()) {
         return false;
     }
     for (int i = 1; i <= FState.FRowCount; ++i) {
@@ -259,9 +402,11 @@ bool Session::ResultsStale() const {
 }
 
 void Session::TakeDisplayMode(int mode) {
-    FDisplayMode = std::clamp(mode, -1, DisplayFixedPoint);
+    FDisplayMode = std::clamp(mode, -1, DisplayFraction);
     if (FDisplayMode >= 0) {
-        constexpr FloatFormat forms[] = {FloatFormat::General, FloatFormat::Exponent, FloatFormat::Number};
+        // The Fraction form shows entries, and results without exact ones, as Automatic.
+        constexpr FloatFormat forms[] = {FloatFormat::General, FloatFormat::Exponent, FloatFormat::Number,
+                                         FloatFormat::General};
         FFormat = forms[FDisplayMode];
     }
 }
@@ -337,6 +482,8 @@ void Session::StartUp(const Settings& stored) {
     TakeDisplayMode(stored.NumDispl);
     FPrecision = std::clamp(stored.Precision, MinPrecision, MaxPrecision);
     FSeparators.Decimal = stored.DecSep;
+    FExactEnabled = stored.Exact;
+    DiscardExact();
     Changes what =
         Input | Order | Results | Display | FontSet | ToolBar | Hints | LanguageSwitched | FileNameSet;
     FollowSeparatorItem(what);
@@ -361,11 +508,15 @@ Settings Session::CurrentSettings(const Settings& placement, int dotsPerInch) co
     current.Precision = FPrecision;
     current.Digits = FDigits;
     current.DecSep = FSeparators.Decimal;
+    current.Exact = FExactEnabled;
     return current;
 }
 
 ConditionReport Session::Condition() const {
-    if (!FState.FSolved) {
+    if (ExactShown()) {
+        return ReportExactCondition(FExact->Condition, FSeparators);
+    }
+    if (!HasResults()) {
         return {};
     }
     return ReportCondition(FCondition, FPrecision, FSeparators);
@@ -373,6 +524,9 @@ ConditionReport Session::Condition() const {
 
 QString Session::ConditionHint() const {
     const ConditionReport report = Condition();
+    if (ExactShown()) {
+        return Text(TextId::ConditionHintExact).arg(report.Text.trimmed());
+    }
     return report.Warning ? Text(TextId::ConditionHint).arg(report.TrustedDigits) : QString();
 }
 

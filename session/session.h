@@ -24,9 +24,21 @@
 // - The "control state" steps that follow a display-mode click, a hints
 //   switch, a language switch, New, Open and the start-up reset the digits to
 //   the default of the display mode (4 in Fixed Point, else 2).
+// - With exact results switched on, Solve, New and Open also solve the
+//   system of decimals as typed (core/exact_solver.h) where the predicted
+//   cost is within budget, on a worker thread. They wait for it up to
+//   ExactWaitMs; results that come later replace the elimination's through
+//   Changed(Results) and ExactArrived. Any edit of the system, a new order,
+//   New, Open, another Solve or switching exact results off discards a
+//   computation still running: its results are never shown.
+//   Exact results decide: a system singular as typed has no solution, one
+//   regular as typed is solved whatever the elimination said, and an
+//   overflow of the elimination throws only when no exact results can be had
+//   (not while they are being computed).
 // - Nothing here shows a message: the window decides how to tell the user.
 
 #include "core/equation_state.h"
+#include "core/exact_solver.h"
 #include "core/number_text.h"
 #include "files/settings.h"
 #include "session/clipboard_text.h"
@@ -34,12 +46,14 @@
 #include "session/grid_font.h"
 #include "texts/texts.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace kovrin {
@@ -49,6 +63,24 @@ namespace kovrin {
 inline constexpr int DisplayAutomatic = 0;
 inline constexpr int DisplayExponent = 1;
 inline constexpr int DisplayFixedPoint = 2;
+// Results as reduced fractions; entries keep the Automatic form.
+inline constexpr int DisplayFraction = 3;
+
+// How long Solve waits for exact results before the elimination's are shown.
+inline constexpr int ExactWaitMs = 100;
+
+// Which results the window shows.
+enum class ResultSource {
+    None,            // no results
+    Exact,           // exact for the numbers as typed
+    ExactOverflowed, // exact; the 80-bit elimination overflowed
+    Computing,       // exact results are being computed
+    RoundedTooCostly,
+    RoundedSwitchedOff,
+    RoundedInterrupted, // an edit stopped the exact computation
+};
+
+struct ExactJob;
 
 // Everything the text of a value depends on besides the value itself.
 struct NumberForm {
@@ -105,6 +137,17 @@ public:
     // A value in the display options in force; the same value in the same
     // Form always gives the same text.
     QString FormatValue(Extended value) const;
+    // Whether results are shown, and the texts of them in the display
+    // options in force, exact where exact results are there. col 0 is the
+    // solution, 1..N the inverse's columns.
+    bool HasResults() const;
+    ResultSource Source() const;
+    QString ResultText(int row, int col) const;
+    QString ResultFullPrecision(int row, int col) const;
+    QString DeterminantText() const;
+    QString DeterminantFullPrecision() const;
+    bool ExactEnabled() const { return FExactEnabled; }
+    void SetExactEnabled(bool enabled);
     NumberForm Form() const { return {FFormat, FPrecision, FDigits, FSeparators}; }
 
     bool Solve();
@@ -126,7 +169,7 @@ public:
     std::optional<EquationState> EliminatedSystem() const;
     bool HasElimination() const { return FEliminated; }
 
-    // A click in the display group: -1..2, brought into that range.
+    // A click in the display group: -1..3, brought into that range.
     void SetDisplayMode(int mode);
     // Taken as the number box gives them, also outside its range while typed.
     void SetPrecision(int precision);
@@ -178,6 +221,9 @@ public:
 
 signals:
     void Changed(kovrin::Session::Changes what);
+    // Exact results arrived after Solve, New or Open returned; regular false
+    // means the system has no solution after all.
+    void ExactArrived(bool regular);
 
 private:
     // -1..2: -1 selects no mode and keeps the form.
@@ -205,6 +251,31 @@ private:
     // The coefficients and constants the results were computed from, by
     // [row - 1][col - 1] for rows and columns 1..N of the order then.
     std::array<std::array<Extended, MatrixColumns>, MaxOrder> FSolvedInput{};
+    // Starts the exact solve of the system as it stands when affordable and
+    // waits for it up to ExactWaitMs; true when its results are in.
+    bool StartExact();
+    // Takes the finished job's results if they belong to the current generation.
+    void TakeExact(const std::shared_ptr<ExactJob>& job);
+    // Drops exact results and any computation still running.
+    void DiscardExact();
+    bool ExactShown() const { return FExact.has_value() && FExact->Regular; }
+    // An edit while exact results are computed: they would belong to the
+    // system before the edit, so they are dropped when they come.
+    void StopComputing();
+    const Quotient& ExactAt(int row, int col) const;
+    Extended RoundedAt(int row, int col) const;
+    QString ExactText(const Quotient& value) const;
+
+    bool FExactEnabled = true;
+    std::optional<ExactSolution> FExact;
+    bool FComputing = false;
+    bool FTooCostly = false;
+    bool FOverflowed = false;
+    // Why results shown are the elimination's.
+    ResultSource FRounded = ResultSource::RoundedSwitchedOff;
+    // Counts computations started; a result of an older one is dropped.
+    unsigned FGeneration = 0;
+    QFutureWatcher<void>* FWatcher = nullptr;
     // The item of the separator group, 1 for the comma: the thousands
     // separator switches only when this item changes.
     int FSeparatorItem = 0;

@@ -28,7 +28,7 @@ std::unique_ptr<StepTexts> StepsOf(const EquationState& state, const StepsForm& 
 }
 
 StepsForm StepsFormOf(const Session& session) {
-    return {true, false, session.Form()};
+    return {session.ExactEnabled(), session.DisplayMode() == DisplayFraction, session.Form()};
 }
 
 } // namespace kovrin

@@ -60,7 +60,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "alle bestanden",                      // 53
     "Conditiegetal:",
     // %1: the number of significant digits
-    "Slecht geconditioneerd: slechts ongeveer %1 significante cijfers zijn betrouwbaar",
+    "Afronding in 80 bits kan cijfers van deze resultaten bederven: slechts ongeveer %1 significante cijfers zijn betrouwbaar",
     "Plakken",
     "Kopi\u00ebren",
     "Alles kopi\u00ebren",
@@ -72,6 +72,17 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Opslaan",
     "Niet opslaan",
     "Annuleren",
+    "Breuk",
+    "&Exacte resultaten",
+    "Exacte resultaten voor de getallen zoals ingevoerd",
+    // %1: the condition number
+    "Resultaten exact voor de getallen zoals ingevoerd; een relatieve wijziging e daarin kan de resultaten tot ongeveer %1 x e wijzigen",
+    "Exacte resultaten",
+    "Exacte resultaten (de 80-bits eliminatie liep over)",
+    "Exacte resultaten worden berekend...",
+    "Afgeronde (80-bits) resultaten: exacte zouden te lang duren",
+    "Afgeronde (80-bits) resultaten: exacte resultaten staan uit",
+    "Afgeronde (80-bits) resultaten: de exacte berekening is door een wijziging gestopt",
     "&Beeld",
     "&Stappen",
     "De eliminatie stap voor stap",

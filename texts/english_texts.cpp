@@ -60,7 +60,7 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "all files",                       // 53
     "Condition number:",
     // %1: the number of significant digits
-    "Ill-conditioned: only about %1 significant digits can be trusted",
+    "Rounding in 80 bits may spoil digits of these results: only about %1 significant digits can be trusted",
     "Paste",
     "Copy",
     "Copy all",
@@ -72,6 +72,17 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Save",
     "Discard",
     "Cancel",
+    "Fraction",
+    "&Exact results",
+    "Exact results for the numbers as typed",
+    // %1: the condition number
+    "Results exact for the numbers as typed; a relative change e in them can change the results by up to about %1 x e",
+    "Exact results",
+    "Exact results (the 80-bit elimination overflowed)",
+    "Computing exact results...",
+    "Rounded (80-bit) results: exact ones would take too long",
+    "Rounded (80-bit) results: exact results are switched off",
+    "Rounded (80-bit) results: the exact computation was stopped by an edit",
     "&View",
     "&Steps",
     "The elimination step by step",

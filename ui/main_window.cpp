@@ -151,6 +151,7 @@ void TMainWindow::CreateActions() {
     MnuOptToolBar = AddAction("MnuOptToolBar", "&ToolBar");
     MnuOptHints = AddAction("MnuOptHints", "&Hints");
     MnuOptHints->setIcon(Picture("bulb"));
+    MnuOptExact = AddAction("MnuOptExact", "&Exact results");
     MnuOptFont = AddAction("MnuOptFont", "&Font...");
     MnuOptFont->setIcon(Picture("letter"));
     MnuOptLngUS = AddAction("MnuOptLngUS", "&English");
@@ -165,7 +166,7 @@ void TMainWindow::CreateActions() {
     MnuViewSteps->setShortcut(Qt::Key_F4);
     MnuFileSaveSteps = AddAction("MnuFileSaveSteps", "Save s&teps as...");
     MnuFilePrint = AddAction("MnuFilePrint", "&Print...");
-    for (QAction* item : {MnuOptToolBar, MnuOptHints, MnuOptLngUS, MnuOptLngNL}) {
+    for (QAction* item : {MnuOptToolBar, MnuOptHints, MnuOptExact, MnuOptLngUS, MnuOptLngNL}) {
         item->setCheckable(true);
     }
     // The menus show no pictures: the tool bar does.
@@ -190,7 +191,7 @@ void TMainWindow::CreateMenus() {
 
     MnuOptions = menuBar()->addMenu(QString());
     MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
-    MnuOptions->addActions({MnuOptToolBar, MnuOptHints, MnuOptFont});
+    MnuOptions->addActions({MnuOptToolBar, MnuOptHints, MnuOptExact, MnuOptFont});
     MnuOptLanguage = MnuOptions->addMenu(QString());
     MnuOptLanguage->setObjectName(QStringLiteral("MnuOptLanguage"));
     MnuOptLanguage->addActions({MnuOptLngUS, MnuOptLngNL});
@@ -287,13 +288,13 @@ QWidget* TMainWindow::CreateButtonPanel() {
     GrpRowCount = Placed(new QGroupBox(PnlButton), "GrpRowCount", 2, 52, 105, 42);
     EditRowCount = Placed(new SpinEdit(MinOrder, MaxOrder, 3, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
     GrpNumDisplay =
-        Placed(new RadioGroup(QString(), QStringList(3), PnlButton), "GrpNumDisplay", 2, 96, 105, 65);
+        Placed(new RadioGroup(QString(), QStringList(4), PnlButton), "GrpNumDisplay", 2, 96, 105, 82);
     GrpNumDisplay->SetItemIndex(0);
-    GrpPrecision = Placed(new ClickGroupBox(PnlButton), "GrpPrecision", 2, 160, 105, 42);
+    GrpPrecision = Placed(new ClickGroupBox(PnlButton), "GrpPrecision", 2, 177, 105, 42);
     EditPrecision = Placed(new SpinEdit(1, 18, 6, GrpPrecision), "EditPrecision", 32, 14, 41, 22);
-    GrpDigits = Placed(new ClickGroupBox(PnlButton), "GrpDigits", 2, 202, 105, 42);
+    GrpDigits = Placed(new ClickGroupBox(PnlButton), "GrpDigits", 2, 219, 105, 42);
     EditDigits = Placed(new SpinEdit(1, 18, 4, GrpDigits), "EditDigits", 32, 14, 41, 22);
-    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), PnlButton), "GrpDecSep", 2, 244, 105, 50);
+    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), PnlButton), "GrpDecSep", 2, 261, 105, 50);
     GrpDecSep->SetItemIndex(0);
     return PnlButton;
 }
@@ -356,6 +357,7 @@ TAboutBox& TMainWindow::About() {
 
 void TMainWindow::ConnectHandlers() {
     connect(FSession.get(), &Session::Changed, this, &TMainWindow::SessionChanged);
+    connect(FSession.get(), &Session::ExactArrived, this, &TMainWindow::ExactArrived);
 
     connect(MnuFileNew, &QAction::triggered, this, &TMainWindow::MnuFileNewClick);
     connect(MnuViewSteps, &QAction::triggered, this, &TMainWindow::MnuViewStepsClick);
@@ -368,6 +370,7 @@ void TMainWindow::ConnectHandlers() {
     connect(MnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(MnuOptToolBar, &QAction::triggered, this, &TMainWindow::MnuOptToolBarClick);
     connect(MnuOptHints, &QAction::triggered, this, &TMainWindow::MnuOptHintsClick);
+    connect(MnuOptExact, &QAction::triggered, this, &TMainWindow::MnuOptExactClick);
     connect(MnuOptFont, &QAction::triggered, this, &TMainWindow::MnuOptFontClick);
     connect(MnuOptLngUS, &QAction::triggered, this,
             [this] { Run([this] { FSession->SwitchLanguage(Language::English); }); });

@@ -86,6 +86,7 @@ public:
         PanelCondition,
         PanelFileLabel,
         PanelFileName,
+        PanelSource, // which results are shown: exact, being computed or rounded
         PanelCount
     };
 
@@ -163,6 +164,7 @@ private:
     void ShowOrder();
     void ShowStatus();
     void ShowCondition();
+    QString SourceText() const;
     void ApplyGridFont();
     void StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area);
     void LimitPanels();
@@ -192,6 +194,10 @@ private:
     void ShowTitle();
     void MnuOptToolBarClick();
     void MnuOptHintsClick();
+    void MnuOptExactClick();
+    // Exact results that came after the command: a system singular as typed
+    // is told as "No solution" then.
+    void ExactArrived(bool regular);
     void MnuOptFontClick();
     void DlgFontApply(const QFont& font, const QColor& color);
     void MnuHelpAboutClick();
@@ -232,6 +238,7 @@ private:
     QAction* MnuFileExit = nullptr;
     QAction* MnuOptToolBar = nullptr;
     QAction* MnuOptHints = nullptr;
+    QAction* MnuOptExact = nullptr;
     QAction* MnuOptFont = nullptr;
     QAction* MnuOptLngUS = nullptr;
     QAction* MnuOptLngNL = nullptr;

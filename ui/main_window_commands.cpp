@@ -28,6 +28,16 @@ void TMainWindow::MnuOptToolBarClick() {
     FSession->SetToolBarShown(!FSession->ToolBarShown());
 }
 
+void TMainWindow::MnuOptExactClick() {
+    Run([this] { FSession->SetExactEnabled(!FSession->ExactEnabled()); });
+}
+
+void TMainWindow::ExactArrived(bool regular) {
+    if (!regular) {
+        ShowText(TextId::NoSolution);
+    }
+}
+
 void TMainWindow::MnuOptHintsClick() {
     Run([this] { FSession->ToggleHints(); });
 }

@@ -54,12 +54,11 @@ void TMainWindow::PasteRefused(int row, int col, const QString& text) {
 }
 
 void TMainWindow::StatusBarMenu(const QPoint& point) {
-    const EquationState& state = FSession->State();
-    if (StatusBar->PanelAt(point) != PanelDeterminant || !state.FSolved) {
+    if (StatusBar->PanelAt(point) != PanelDeterminant || !FSession->HasResults()) {
         return;
     }
     const QString shown = CopiedText(StatusBar->Panels(PanelDeterminant).Text);
-    const QString full = FullPrecisionText(state.FDeterminant);
+    const QString full = FSession->DeterminantFullPrecision();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("DeterminantMenu"));
     menu.addAction(Text(TextId::MenuCopy), this, [shown] { QGuiApplication::clipboard()->setText(shown); });

@@ -31,20 +31,20 @@ void TMainWindow::Retranslate() {
         {MnuFileNew, TextId::MenuFileNew},   {MnuFileOpen, TextId::MenuFileOpen},
         {MnuFileSave, TextId::MenuFileSave}, {MnuFileSaveAs, TextId::MenuFileSaveAs},
         {MnuFileExit, TextId::MenuFileExit}, {MnuOptToolBar, TextId::MenuToolBar},
-        {MnuOptHints, TextId::MenuHints},    {MnuOptFont, TextId::MenuFont},
-        {MnuOptLngUS, TextId::MenuEnglish},  {MnuOptLngNL, TextId::MenuDutch},
-        {MnuHelpAbout, TextId::MenuAbout},
+        {MnuOptHints, TextId::MenuHints},    {MnuOptExact, TextId::MenuExact},
+        {MnuOptFont, TextId::MenuFont},      {MnuOptLngUS, TextId::MenuEnglish},
+        {MnuOptLngNL, TextId::MenuDutch},    {MnuHelpAbout, TextId::MenuAbout},
     };
     for (const auto& [action, caption] : captions) {
         action->setText(Text(caption));
     }
     // The hints of the tool-bar buttons, which show their command's tool tip.
     const std::pair<QAction*, TextId> hints[] = {
-        {MnuFileNew, TextId::HintNew},     {MnuFileOpen, TextId::HintOpen},
-        {MnuFileSave, TextId::HintSave},   {MnuFileExit, TextId::HintExit},
-        {MnuOptHints, TextId::HintHints},  {MnuOptFont, TextId::HintFont},
-        {MnuHelpAbout, TextId::HintAbout}, {MnuOptLngUS, TextId::HintEnglish},
-        {MnuOptLngNL, TextId::HintDutch},
+        {MnuFileNew, TextId::HintNew},      {MnuFileOpen, TextId::HintOpen},
+        {MnuFileSave, TextId::HintSave},    {MnuFileExit, TextId::HintExit},
+        {MnuOptHints, TextId::HintHints},   {MnuOptExact, TextId::HintExact},
+        {MnuOptFont, TextId::HintFont},     {MnuHelpAbout, TextId::HintAbout},
+        {MnuOptLngUS, TextId::HintEnglish}, {MnuOptLngNL, TextId::HintDutch},
     };
     for (const auto& [action, hint] : hints) {
         action->setToolTip(Text(hint));
@@ -62,7 +62,8 @@ void TMainWindow::Retranslate() {
     BtnSolve->setText(Text(TextId::Solve));
     GrpRowCount->setTitle(Text(TextId::RowCount));
     GrpNumDisplay->setTitle(Text(TextId::NumberDisplay));
-    GrpNumDisplay->SetItems({Text(TextId::Automatic), Text(TextId::Exponent), Text(TextId::FixedPoint)});
+    GrpNumDisplay->SetItems(
+        {Text(TextId::Automatic), Text(TextId::Exponent), Text(TextId::FixedPoint), Text(TextId::Fraction)});
     GrpPrecision->setTitle(Text(TextId::Precision));
     GrpDigits->setTitle(
         Text(FSession->DisplayMode() == DisplayFixedPoint ? TextId::DecimalDigits : TextId::ExponentDigits));

@@ -89,6 +89,8 @@ void TMainWindow::ShowDisplayOptions() {
     ShowValue(*EditPrecision, FSession->Precision());
     const bool fixedPoint = FSession->DisplayMode() == DisplayFixedPoint;
     GrpDigits->setTitle(Text(fixedPoint ? TextId::DecimalDigits : TextId::ExponentDigits));
+    // Fractions have no digits to steer.
+    GrpDigits->setEnabled(FSession->DisplayMode() != DisplayFraction);
     EditDigits->SetRange(FSession->MinDigits(), FSession->MaxDigits());
     ShowValue(*EditDigits, FSession->Digits());
     const char decimal = FSession->NumberSeparators().Decimal;
@@ -105,6 +107,7 @@ void TMainWindow::ShowSwitches() {
     MnuOptToolBar->setChecked(toolBar);
     MnuOptHints->setEnabled(toolBar);
     MnuOptHints->setChecked(toolBar && FSession->ShowHint());
+    MnuOptExact->setChecked(FSession->ExactEnabled());
     MnuOptLngUS->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::English));
     MnuOptLngNL->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::Dutch));
 }
@@ -114,11 +117,31 @@ void TMainWindow::ShowOrder() {
 }
 
 void TMainWindow::ShowStatus() {
-    const EquationState& state = FSession->State();
-    StatusBar->SetText(PanelDeterminant, state.FSolved ? FSession->FormatValue(state.FDeterminant) : QString());
+    StatusBar->SetText(PanelDeterminant, FSession->DeterminantText());
     ShowCondition();
+    StatusBar->SetText(PanelSource, SourceText());
     StatusBar->SetText(PanelFileName, FSession->FileName());
     MnuFileSave->setEnabled(!FSession->FileName().isEmpty());
+}
+
+QString TMainWindow::SourceText() const {
+    switch (FSession->Source()) {
+    case ResultSource::Exact:
+        return Text(TextId::SourceExact);
+    case ResultSource::ExactOverflowed:
+        return Text(TextId::SourceExactOverflowed);
+    case ResultSource::Computing:
+        return Text(TextId::SourceComputing);
+    case ResultSource::RoundedTooCostly:
+        return Text(TextId::SourceTooCostly);
+    case ResultSource::RoundedSwitchedOff:
+        return Text(TextId::SourceSwitchedOff);
+    case ResultSource::RoundedInterrupted:
+        return Text(TextId::SourceInterrupted);
+    case ResultSource::None:
+        break;
+    }
+    return {};
 }
 
 void TMainWindow::ShowCondition() {

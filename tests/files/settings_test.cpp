@@ -25,11 +25,11 @@ using test::WriteBytes;
 
 // The keys in the order they are written.
 const std::pair<const char*, const char*> KeyOrder[] = {
-    {"Position", "Left"},      {"Position", "Top"},     {"Position", "Width"},    {"Position", "Height"},
-    {"Position", "InpHeight"}, {"Font", "Name"},        {"Font", "Size"},         {"Font", "Color"},
-    {"Font", "Bold"},          {"Font", "Italic"},      {"Options", "Toolbar"},   {"Options", "Hints"},
-    {"Options", "Language"},   {"Options", "RowCount"}, {"Options", "NumDispl"},  {"Options", "Precision"},
-    {"Options", "Digits"},     {"Options", "DecSep"},   {"Position", "Maximized"}};
+    {"Position", "Left"},      {"Position", "Top"},     {"Position", "Width"},   {"Position", "Height"},
+    {"Position", "InpHeight"}, {"Font", "Name"},        {"Font", "Size"},        {"Font", "Color"},
+    {"Font", "Bold"},          {"Font", "Italic"},      {"Options", "Toolbar"},  {"Options", "Hints"},
+    {"Options", "Language"},   {"Options", "RowCount"}, {"Options", "NumDispl"}, {"Options", "Precision"},
+    {"Options", "Digits"},     {"Options", "DecSep"},   {"Options", "Exact"},    {"Position", "Maximized"}};
 
 TEST(SettingsTest, FirstStartValues) {
     const Settings s;
@@ -68,7 +68,7 @@ TEST_F(SettingsFileTest, FirstCloseWritesEveryKey) {
               "[Position]\r\nLeft=22\r\nTop=22\r\nWidth=807\r\nHeight=388\r\nInpHeight=144\r\n"
               "Maximized=0\r\n[Font]\r\nName=Courier\r\nSize=10\r\nColor=8388608\r\nBold=0\r\nItalic=0\r\n"
               "[Options]\r\nToolbar=1\r\nHints=1\r\nLanguage=0\r\nRowCount=3\r\nNumDispl=0\r\n"
-              "Precision=6\r\nDigits=2\r\nDecSep=.\r\n");
+              "Precision=6\r\nDigits=2\r\nDecSep=.\r\nExact=1\r\n");
 }
 
 TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack) {
@@ -138,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The text of each key for the sample below, in the order of KeyOrder.
-const Settings Sample{-10, 5,  1000, 700, 200, "Courier New", 12,  255, true, false, false, true,
-                      1,   25, 2,    18,  7,   ',',           true};
+const Settings Sample{-10, 5,  1000, 700, 200, "Courier New", 12,   255,  true, false, false, true,
+                      1,   25, 2,    18,  7,   ',',           true, false};
 const char* const SampleTexts[] = {"-10", "5", "1000", "700", "200", "Courier New", "12", "255", "1", "0",
-                                   "0",   "1", "1",    "25",  "2",   "18",          "7",  ",",   "1"};
+                                   "0",   "1", "1",    "25",  "2",   "18",          "7",  ",",   "0", "1"};
 static_assert(std::size(SampleTexts) == std::size(KeyOrder));
 
 struct EarlierFileCase {
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "InpHeight=5\r\n[Font]\r\nName=Arial\r\nSize=9\r\nColor=0\r\n"
                                     "Bold=0\r\nItalic=1\r\n[Options]\r\nToolbar=1\r\nHints=0\r\n"
                                     "Language=0\r\nRowCount=3\r\nNumDispl=0\r\nPrecision=6\r\n"
-                                    "Digits=4\r\nDecSep=.\r\n"},
+                                    "Digits=4\r\nDecSep=.\r\nExact=0\r\n"},
                     // Other sections and keys, comments, blank lines, foreign letter case,
                     // blanks around "=", duplicates and a last line without a line end
                     // all stay where the single writes leave them.

@@ -69,11 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Reports, ConditionReportCase, testing::ValuesIn(kReport
                          [](const testing::TestParamInfo<ReportCase>& p) { return p.param.name; });
 
 // A started session with the scaled Hilbert matrix of order 5 entered (all
-// integers, the same condition number 943656), not yet solved.
+// integers, the same condition number 943656), not yet solved; the warning
+// belongs to the elimination's rounded results, so exact results are off
+// unless asked for.
 class HilbertSession : public Session {
 public:
-    HilbertSession() : Session({'.', ','}) {
-        StartUp(Settings{});
+    explicit HilbertSession(bool exact = false) : Session({'.', ','}) {
+        Settings settings;
+        settings.Exact = exact;
+        StartUp(settings);
         SetOrder(5);
         for (int i = 1; i <= 5; ++i) {
             for (int j = 1; j <= 5; ++j) {
@@ -97,6 +101,27 @@ TEST(SessionCondition, TakenWhenSolvedAndKeptThroughEdits) {
     EXPECT_FALSE(session.Condition().Text.isEmpty());
 }
 
+// Exact results: the condition number is exact and says how strongly the
+// results react to a change of the inputs; nothing warns of spoilt digits.
+TEST(SessionCondition, ExactResultsWarnOfNothing) {
+    HilbertSession session(true);
+    session.SetPrecision(18);
+    ASSERT_TRUE(session.Solve());
+    ASSERT_EQ(session.Source(), ResultSource::Exact);
+    const ConditionReport report = session.Condition();
+    EXPECT_EQ(report.Text, QStringLiteral(" 9.44E+05"));
+    EXPECT_FALSE(report.Warning);
+    EXPECT_EQ(
+        session.ConditionHint(),
+        QStringLiteral("Results exact for the numbers as typed; a relative change e in them can change the "
+                       "results by up to about 9.44E+05 x e"));
+    session.SwitchLanguage(Language::Dutch);
+    EXPECT_EQ(
+        session.ConditionHint(),
+        QStringLiteral("Resultaten exact voor de getallen zoals ingevoerd; een relatieve wijziging e daarin "
+                       "kan de resultaten tot ongeveer 9,44E+05 x e wijzigen"));
+}
+
 TEST(SessionCondition, FollowsTheDisplayOptionsAndTheLanguage) {
     HilbertSession session;
     ASSERT_TRUE(session.Solve());
@@ -105,12 +130,13 @@ TEST(SessionCondition, FollowsTheDisplayOptionsAndTheLanguage) {
     session.SetPrecision(14);
     EXPECT_TRUE(session.Condition().Warning);
     EXPECT_EQ(session.ConditionHint(),
-              QStringLiteral("Ill-conditioned: only about 13 significant digits can be trusted"));
+              QStringLiteral("Rounding in 80 bits may spoil digits of these results: only about 13 "
+                             "significant digits can be trusted"));
     session.SwitchLanguage(Language::Dutch);
     EXPECT_EQ(session.Condition().Text, QStringLiteral(" 9,44E+05"));
-    EXPECT_EQ(
-        session.ConditionHint(),
-        QStringLiteral("Slecht geconditioneerd: slechts ongeveer 13 significante cijfers zijn betrouwbaar"));
+    EXPECT_EQ(session.ConditionHint(),
+              QStringLiteral("Afronding in 80 bits kan cijfers van deze resultaten bederven: slechts "
+                             "ongeveer 13 significante cijfers zijn betrouwbaar"));
     // The exponent form holds in every display mode.
     session.SetDisplayMode(DisplayFixedPoint);
     EXPECT_EQ(session.Condition().Text, QStringLiteral(" 9,44E+05"));

@@ -51,7 +51,7 @@ const StartCase kStarts[] = {
     {"Defaults", [](Settings&) {}, 3, 0, 6, 2, '.', ' ', Language::English},
     {"OrderBroughtDown", [](Settings& s) { s.RowCount = 30; }, 25, 0, 6, 2, '.', ' ', Language::English},
     {"OrderBroughtUp", [](Settings& s) { s.RowCount = 1; }, 2, 0, 6, 2, '.', ' ', Language::English},
-    {"ModeBroughtToFixedPoint", [](Settings& s) { s.NumDispl = 7; }, 3, 2, 6, 4, '.', ' ', Language::English},
+    {"ModeBroughtToFraction", [](Settings& s) { s.NumDispl = 7; }, 3, 3, 6, 2, '.', ' ', Language::English},
     {"ModeBelowSelectsNone", [](Settings& s) { s.NumDispl = -5; }, 3, -1, 6, 2, '.', ' ', Language::English},
     {"PrecisionBroughtUp", [](Settings& s) { s.Precision = 0; }, 3, 0, 1, 2, '.', ' ', Language::English},
     {"PrecisionBroughtDown", [](Settings& s) { s.Precision = 40; }, 3, 0, 18, 2, '.', ' ', Language::English},
@@ -360,6 +360,7 @@ const ModifiedCase kModifiedCases[] = {
     {"TypedThenOpenedAnOverflow",
      [](Session& s, const std::filesystem::path& folder) {
          { std::ofstream(folder / "huge.dat") << "2 1E-4000 1E4000 1E4000 1 1 1"; }
+         s.SetExactEnabled(false);
          s.SetEntry(1, 2, QStringLiteral("5"));
          EXPECT_THROW(s.Open(Name(folder / "huge.dat")), std::exception);
      },
@@ -409,7 +410,9 @@ TEST(SessionFiles, AnUnsolvableFileIsTakenAndSaysSo) {
 
 TEST(SessionSolve, OverflowThrowsAndStillAnnouncesTheUnsolvedState) {
     Session session({'.', ','});
-    session.StartUp(Settings{});
+    Settings rounded;
+    rounded.Exact = false;
+    session.StartUp(rounded);
     session.SetOrder(2);
     ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("1E3000")));
     ASSERT_TRUE(session.SetEntry(2, 2, QStringLiteral("1E3000")));
@@ -465,16 +468,7 @@ const PasteCase kPastes[] = {
      "",
      2,
      {{1, 3, 5}, {2, 3, 6}}},
-    {"NarrowBlockKeepsTheOrder",
-     1,
-     1,
-     {{"1"}, {"2"}},
-     true,
-     0,
-     0,
-     "",
-     3,
-     {{1, 1, 1}, {2, 1, 2}, {3, 1, 31}}},
+    {"NarrowBlockKeepsTheOrder", 1, 1, {{"1"}, {"2"}}, true, 0, 0, "", 3, {{1, 1, 1}, {2, 1, 2}, {3, 1, 31}}},
     {"RaggedBlockKeepsTheOrder",
      1,
      1,

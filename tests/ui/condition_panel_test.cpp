@@ -57,6 +57,7 @@ private slots:
     void shownAfterSolve();
     void labelAndHintInBothLanguages();
     void hintFollowsTheHintsSwitch();
+    void exactResultsWarnOfNothing();
     void emptyWithoutResults_data();
     void emptyWithoutResults();
 
@@ -82,6 +83,24 @@ void ConditionPanelTest::init() {
     FBoxes = std::make_unique<MessageBoxCatcher>();
     ShowWindow(FWindow, WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
     QTRY_VERIFY(!FWindow->SizesStale());
+    // The warning is about the elimination's rounded results; exact ones are
+    // checked on their own.
+    FWindow->Model().SetExactEnabled(false);
+}
+
+void ConditionPanelTest::exactResultsWarnOfNothing() {
+    FWindow->Model().SetExactEnabled(true);
+    FWindow->Model().SetPrecision(18);
+    Enter(5, {"2520", "1260", "840", "630", "504", "1260", "840", "630", "504", "420", "840", "630", "504",
+              "420",  "360",  "630", "504", "420", "360",  "315", "504", "420", "360", "315", "280"});
+    Solve();
+    QCOMPARE(Value().Text, QStringLiteral(" 9.44E+05"));
+    QVERIFY(!Value().Warning);
+    QVERIFY(!DrawnInWarningColour());
+    QCOMPARE(AskHint(),
+             QStringLiteral("Results exact for the numbers as typed; a relative change e in them can "
+                            "change the results by up to about 9.44E+05 x e"));
+    QCOMPARE(Bar()->Panels(TMainWindow::PanelSource).Text, QStringLiteral("Exact results"));
 }
 
 void ConditionPanelTest::cleanup() {
@@ -142,14 +161,15 @@ void ConditionPanelTest::shownAfterSolve_data() {
         << 2 << wellConditioned << 2 << 6 << " 3.20E+00" << none;
     QTest::newRow("Hilbert 5 at precision 6") << 5 << ScaledHilbert() << 0 << 6 << " 9.44E+05" << none;
     QTest::newRow("Hilbert 5 at precision 13") << 5 << ScaledHilbert() << 0 << 13 << " 9.44E+05" << none;
-    const QString thirteen =
-        QStringLiteral("Ill-conditioned: only about 13 significant digits can be trusted");
+    const QString thirteen = QStringLiteral("Rounding in 80 bits may spoil digits of these results: only "
+                                            "about 13 significant digits can be trusted");
     QTest::newRow("Hilbert 5 at precision 14") << 5 << ScaledHilbert() << 0 << 14 << " 9.44E+05" << thirteen;
     QTest::newRow("Hilbert 5 at precision 18") << 5 << ScaledHilbert() << 1 << 18 << " 9.44E+05" << thirteen;
     // Determinant 1E-15 beside entries of 1: about 4E15.
     QTest::newRow("nearly singular at precision 6")
         << 2 << QStringList{"1", "1", "1", "1.000000000000001"} << 0 << 6 << " 4.00E+15"
-        << QStringLiteral("Ill-conditioned: only about 3 significant digits can be trusted");
+        << QStringLiteral("Rounding in 80 bits may spoil digits of these results: only about 3 significant "
+                          "digits can be trusted");
 }
 
 void ConditionPanelTest::shownAfterSolve() {
@@ -186,13 +206,13 @@ void ConditionPanelTest::labelAndHintInBothLanguages() {
     QTest::mouseClick(Find<QToolButton>("BtnLngNL"), Qt::LeftButton);
     QCOMPARE(Bar()->Panels(TMainWindow::PanelConditionLabel).Text, QStringLiteral("Conditiegetal:"));
     QCOMPARE(Value().Text, QStringLiteral(" 9,44E+05"));
-    QCOMPARE(
-        AskHint(),
-        QStringLiteral("Slecht geconditioneerd: slechts ongeveer 13 significante cijfers zijn betrouwbaar"));
+    QCOMPARE(AskHint(), QStringLiteral("Afronding in 80 bits kan cijfers van deze resultaten bederven: "
+                                       "slechts ongeveer 13 significante cijfers zijn betrouwbaar"));
     QTest::mouseClick(Find<QToolButton>("BtnLngUS"), Qt::LeftButton);
     QCOMPARE(Bar()->Panels(TMainWindow::PanelConditionLabel).Text, QStringLiteral("Condition number:"));
     QCOMPARE(Value().Text, QStringLiteral(" 9.44E+05"));
-    QCOMPARE(AskHint(), QStringLiteral("Ill-conditioned: only about 13 significant digits can be trusted"));
+    QCOMPARE(AskHint(), QStringLiteral("Rounding in 80 bits may spoil digits of these results: only about 13 "
+                                       "significant digits can be trusted"));
     // Lowering the precision below the threshold takes the marking away.
     Find<SpinEdit>("EditPrecision")->SetValue(6);
     QVERIFY(!Value().Warning);

@@ -301,8 +301,11 @@ void FileCommandsTest::openFailures_data() {
     QTest::newRow("value with a comma")
         << QByteArray("2\r\n9\r\n1,5\r\n1\r\n1\r\n1\r\n1\r\n") << "Invalid numeric input." << true << 0;
     QTest::newRow("zero first column") << QByteArray("2 0 1 0 1 1 1") << "No solution" << false << 2;
+    // Rounded results only: exact ones are had without the overflow.
     QTest::newRow("overflow in the elimination")
         << QByteArray("2 1E-4000 1E4000 1E4000 1 1 1") << "Floating point overflow." << true << 2;
+    QTest::newRow("exact results past the overflow")
+        << QByteArray("2 1E-4000 1E4000 1E4000 1 1 1") << QString() << false << 2;
     QTest::newRow("file ends early: zeros, no message")
         << QByteArray("3 1 0 0 0 1 0 0 0 1") << QString() << false << 3;
 }
@@ -312,6 +315,8 @@ void FileCommandsTest::openFailures() {
     QFETCH(QString, message);
     QFETCH(bool, reported);
     QFETCH(int, order);
+    if (QByteArray(QTest::currentDataTag()).startsWith("overflow"))
+        Find<QAction>("MnuOptExact")->trigger();
     OpenExample();
     const QString earlier = Path(QStringLiteral("example.dat"));
     const QString earlierCell = Find<StringGrid>("GridInpMatrix")->Cells(1, 1);
@@ -339,7 +344,8 @@ void FileCommandsTest::openFailures() {
     } else {
         QCOMPARE(FWindow->State().FRowCount, order);
         QCOMPARE(FWindow->FileName(), chosen);
-        QCOMPARE(FWindow->State().FSolved, message.isEmpty());
+        // Results shown, the elimination's or exact ones.
+        QCOMPARE(!Find<StringGrid>("GridSolution")->Cells(1, 1).isEmpty(), message.isEmpty());
     }
 }
 

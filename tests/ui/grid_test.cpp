@@ -521,7 +521,8 @@ void GridTest::staleResultsAreMarkedUntilTheNextSolve() {
     Solve();
     QCOMPARE(marks(), QStringLiteral("fresh"));
     QVERIFY(bar->Panels(TMainWindow::PanelDeterminant).Hint.isEmpty());
-    QVERIFY(bar->Panels(TMainWindow::PanelCondition).Hint.isEmpty()); // well conditioned: no warning either
+    QVERIFY(!bar->Panels(TMainWindow::PanelCondition).Warning); // well conditioned: no warning either
+    QVERIFY(bar->Panels(TMainWindow::PanelCondition).Hint.startsWith(QStringLiteral("Results exact")));
 }
 
 void GridTest::cellHintsFollowTheHintsSwitch() {

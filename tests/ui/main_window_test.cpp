@@ -228,34 +228,51 @@ void MainWindowTest::solve_data() {
     QTest::addColumn<QStringList>("inverse");
     QTest::addColumn<QStringList>("solution");
     QTest::addColumn<QString>("determinant");
+    QTest::addColumn<bool>("exact");
 
     const QStringList none;
     QTest::newRow("2x2 regular") << 2 << QStringList{"2", "1", "1", "3"} << QStringList{"3", "5"} << none
                                  << QStringList{" 0.6", "-0.2", "-0.2", " 0.4"} << QStringList{" 0.8", " 1.4"}
-                                 << " 5";
+                                 << " 5" << true;
     QTest::newRow("3x3 regular") << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "10"}
                                  << QStringList{"6", "15", "25"} << none
                                  << QStringList{"-0.666667", "-1.33333", " 1", "-0.666667", " 3.66667",
                                                 "-2",        " 1",       "-2", " 1"}
-                                 << QStringList{" 1", " 1", " 1"} << "-3";
+                                 << QStringList{" 1", " 1", " 1"} << "-3" << true;
     const QStringList noSolution{"No solution"};
     // Every candidate for the first pivot is zero.
     QTest::newRow("first column zero")
         << 2 << QStringList{"0", "1", "0", "2"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
     QTest::newRow("second pivot exactly zero")
         << 2 << QStringList{"1", "2", "2", "4"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
     QTest::newRow("negative zero pivot")
         << 2 << QStringList{"-0", "1", "-0", "2"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "";
+        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
     QTest::newRow("all zero") << 3 << QStringList(9, "0") << QStringList(3, "0") << noSolution
-                              << QStringList(9, QString()) << QStringList(3, QString()) << "";
-    // The determinant overflows although solution and inverse would fit; the
-    // command ends in the error report and refreshes nothing.
-    QTest::newRow("overflow") << 2 << QStringList{"1E3000", "0", "0", "1E3000"} << QStringList{"1", "1"}
-                              << QStringList{"Floating point overflow."} << QStringList(4, QString())
-                              << QStringList(2, QString()) << "";
+                              << QStringList(9, QString()) << QStringList(3, QString()) << "" << true;
+    // The determinant overflows although solution and inverse would fit;
+    // without exact results the command ends in the error report and
+    // refreshes nothing.
+    QTest::newRow("overflow, rounded")
+        << 2 << QStringList{"1E3000", "0", "0", "1E3000"} << QStringList{"1", "1"}
+        << QStringList{"Floating point overflow."} << QStringList(4, QString()) << QStringList(2, QString())
+        << "" << false;
+    // Exact results have no range to leave.
+    QTest::newRow("overflow, exact") << 2 << QStringList{"1E3000", "0", "0", "1E3000"}
+                                     << QStringList{"1", "1"} << none
+                                     << QStringList{" 1E-3000", " 0", " 0", " 1E-3000"}
+                                     << QStringList{" 1E-3000", " 1E-3000"} << " 1E6000" << true;
+    // Singular as typed, though the binary roundings of the decimals are not.
+    QTest::newRow("tenths, rounded") << 2 << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringList{"1", "1"}
+                                     << none
+                                     << QStringList{"-1.66021E20", " 5.53402E19", " 5.53402E19",
+                                                    "-1.84467E19"}
+                                     << QStringList{"-1.1068E20", " 3.68935E19"} << "-5.42101E-21" << false;
+    QTest::newRow("tenths, exact") << 2 << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringList{"1", "1"}
+                                   << noSolution << QStringList(4, QString()) << QStringList(2, QString())
+                                   << "" << true;
 }
 
 void MainWindowTest::solve() {
@@ -266,7 +283,11 @@ void MainWindowTest::solve() {
     QFETCH(QStringList, inverse);
     QFETCH(QStringList, solution);
     QFETCH(QString, determinant);
+    QFETCH(bool, exact);
 
+    if (!exact) {
+        Find<QAction>("MnuOptExact")->trigger();
+    }
     EnterSystem(n, coefficients, constants);
     Solve();
     QCOMPARE(FBoxes->Texts(), messages);
@@ -278,7 +299,9 @@ void MainWindowTest::solve() {
     QCOMPARE(ShownTexts(Grid("GridInverse"), n, true), inverse);
     QCOMPARE(ShownTexts(Grid("GridSolution"), n, false), solution);
     QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, determinant);
-    QCOMPARE(FWindow->State().FSolved, !determinant.isEmpty());
+    if (!exact) {
+        QCOMPARE(FWindow->State().FSolved, !determinant.isEmpty());
+    }
     if (messages.isEmpty()) {
         QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), FWindow->FormatValue(FWindow->State().A(1, 1)));
     }

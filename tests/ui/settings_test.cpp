@@ -111,8 +111,9 @@ void SettingsTest::startUpTakesTheOptions_data() {
     QTest::newRow("row count unreadable") << QByteArray("RowCount=abc") << 3 << 0 << 6 << 2 << '.' << false;
     QTest::newRow("keys in another letter case")
         << QByteArray("rowcount=5\r\nNUMDISPL=1") << 5 << 1 << 6 << 2 << '.' << false;
-    QTest::newRow("display 7 brought to Fixed Point")
-        << QByteArray("NumDispl=7") << 3 << 2 << 6 << 4 << '.' << false;
+    QTest::newRow("display 7 brought to Fraction")
+        << QByteArray("NumDispl=7") << 3 << 3 << 6 << 2 << '.' << false;
+    QTest::newRow("display 2 is Fixed Point") << QByteArray("NumDispl=2") << 3 << 2 << 6 << 4 << '.' << false;
     QTest::newRow("display -5 selects nothing")
         << QByteArray("NumDispl=-5") << 3 << -1 << 6 << 2 << '.' << false;
     QTest::newRow("precision 0 brought up") << QByteArray("Precision=0") << 3 << 0 << 1 << 2 << '.' << false;
@@ -239,6 +240,7 @@ void SettingsTest::firstCloseWritesEveryKey() {
         QStringLiteral("Precision=6"),
         QStringLiteral("Digits=2"),
         QStringLiteral("DecSep=."),
+        QStringLiteral("Exact=1"),
     };
     const QStringList written = Lines(FIni);
     QCOMPARE(written.size(), expected.size());

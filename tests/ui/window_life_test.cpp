@@ -306,6 +306,8 @@ void WindowLifeTest::overflowOnOpenShowsWhatTheStateHolds() {
     Write(first, "3 1 0 0 0 1 0 0 0 1 1 2 3");
     Write(huge, "2 1E-4000 1E4000 1E4000 1 1 1");
     Start();
+    // Exact results would be had past the overflow.
+    Find<QAction>("MnuOptExact")->trigger();
     ModalScript script;
     script.ChooseFile(first);
     Run("MnuFileOpen");

@@ -49,6 +49,10 @@ QString SessionGridModel::Header(int col, int row) const {
     }
 }
 
+int SessionGridModel::ResultColumn(int col) const {
+    return FKind == Kind::Solution ? 0 : col;
+}
+
 int SessionGridModel::ElementColumn(int col) const {
     return FKind == Kind::Constants ? FSession.State().FRowCount + 1 : col;
 }
@@ -63,10 +67,10 @@ bool SessionGridModel::Source(int col, int row, Extended& value) const {
         return true;
     case Kind::Inverse:
         value = state.W(row, n + 1 + col);
-        return state.FSolved;
+        return FSession.HasResults();
     case Kind::Solution:
         value = state.W(row, n + 1);
-        return state.FSolved;
+        return FSession.HasResults();
     }
     return false;
 }
@@ -79,6 +83,11 @@ QString SessionGridModel::Cached(int col, int row) const {
     Extended value = 0;
     if (!Source(col, row, value)) {
         return {};
+    }
+    if (!Input()) {
+        // Exact results have no Extended value to key a cache on; the
+        // session formats them in the display options in force.
+        return FSession.ResultText(row, ResultColumn(col));
     }
     // Equal values give equal texts: -0 and +0 both show without a sign.
     if (!text.Current || !(text.Value == value)) {
@@ -264,7 +273,10 @@ QString SessionGridModel::CopyText(int col, int row, bool fullPrecision) const {
         return CopiedText(Cached(col, row));
     }
     Extended value = 0;
-    return Source(col, row, value) ? FullPrecisionText(value) : QString();
+    if (!Source(col, row, value)) {
+        return {};
+    }
+    return Input() ? FullPrecisionText(value) : FSession.ResultFullPrecision(row, ResultColumn(col));
 }
 
 Session::PasteOutcome SessionGridModel::Paste(int col, int row, const TextBlock& block) {

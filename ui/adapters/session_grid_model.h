@@ -107,6 +107,9 @@ private:
     QVariant Mark(int col, int row, int role) const;
     // The value a data cell shows; false for a result cell of an unsolved system.
     bool Source(int col, int row, Extended& value) const;
+    // The column a result cell names in the session's results: 0 for the
+    // solution, the inverse's own column otherwise.
+    int ResultColumn(int col) const;
 
     const Session& FSession;
     Session* FEditable = nullptr;

@@ -1,0 +1,27 @@
+#include "session/exact_job.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+
+namespace kovrin {
+
+void ExactJob::Run() {
+    ExactSolution solved = SolveExactly(Input);
+    const QMutexLocker lock(&FMutex);
+    Result = std::move(solved);
+    FFinished = true;
+    FDone.wakeAll();
+}
+
+bool ExactJob::WaitFor(int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    QMutexLocker lock(&FMutex);
+    while (!FFinished) {
+        if (!FDone.wait(&FMutex, deadline)) {
+            return FFinished;
+        }
+    }
+    return true;
+}
+
+} // namespace kovrin
