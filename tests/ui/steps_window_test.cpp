@@ -41,6 +41,7 @@ private slots:
     void f4OpensTheWindowOnTheSolvedSystem();
     void followsEverySolveAndTheLanguage();
     void withoutAnEliminationSaysHowToGetOne();
+    void followsTheFractionFormAndTheExactSwitch();
     void orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns();
     void stepsOfAnEarlierSystemAreDropped();
     void copiesTextHtmlAndLatex();
@@ -142,6 +143,24 @@ void StepsWindowTest::withoutAnEliminationSaysHowToGetOne() {
     QVERIFY(Table().rowCount() > 0);
     QVERIFY(Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->isEnabled());
     QVERIFY(Component<QAction>(FWindow.get(), "MnuFilePrint")->isEnabled());
+}
+
+void StepsWindowTest::followsTheFractionFormAndTheExactSwitch() {
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    // R2 <- R2 / 2 leaves 1/2 and 3/2 in row 2.
+    QCOMPARE(CellText(15, 0), QStringLiteral("R2 \u2190 R2 / 2"));
+    QCOMPARE(CellText(17, 3), QStringLiteral("0.5"));
+    FWindow->Model().SetDisplayMode(DisplayFraction);
+    QCOMPARE(CellText(17, 3), QStringLiteral("1/2"));
+    QCOMPARE(CellText(17, 4), QStringLiteral("3/2"));
+    QVERIFY(Component<QLabel>(&Steps(), "LblSteps")->text().contains(QStringLiteral("exact")));
+    // Without exact results the steps are the 80-bit elimination's: rows 1
+    // and 3 exchange first (2 is the largest candidate), unlike by hand.
+    Component<QAction>(FWindow.get(), "MnuOptExact")->trigger();
+    QVERIFY(Component<QLabel>(&Steps(), "LblSteps")->text().contains(QStringLiteral("80-bit")));
+    QCOMPARE(CellText(5, 0), QStringLiteral("R1 \u2194 R3"));
 }
 
 void StepsWindowTest::orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns() {
