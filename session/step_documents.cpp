@@ -345,7 +345,9 @@ std::string StepsAsHtml(const StepTexts& steps, const StepView& view) {
 
 std::string StepsAsLatex(const StepTexts& steps, const StepView& view) {
     const int columns = ShownColumns(steps, view);
+    // Fractions in a matrix need more room between its rows than whole numbers.
     std::string tex = "\\documentclass{article}\n\\usepackage{amsmath}\n"
+                      "\\renewcommand{\\arraystretch}{1.4}\n"
                       "\\setcounter{MaxMatrixCols}{" +
                       std::to_string(columns) + "}\n\\begin{document}\n\\section*{" +
                       LatexText(StepsHeading(steps, view.TextLanguage)) + "}\n";
