@@ -1,6 +1,7 @@
 // The program block: the command line, the application and the main window,
 // then the message loop until the main window has closed.
 
+#include "session/solve_command.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
@@ -35,12 +36,20 @@ int main(int argc, char* argv[]) {
         kovrin::ProcessCommandLine(terminal);
         return 0;
     }
+    // Results for scripts: no display, no settings, no window.
+    if (kovrin::AsksToSolve(RawArguments(argc, argv))) {
+        const QCoreApplication terminal(argc, argv);
+        const kovrin::SolveCommandResult result = kovrin::RunSolveCommand(QCoreApplication::arguments());
+        std::fputs(result.Output.toLocal8Bit().constData(), stdout);
+        std::fputs(result.Error.toLocal8Bit().constData(), stderr);
+        return result.ExitCode;
+    }
     // The steps, too, are printed without a window or a display.
     QString stepsError;
     if (const auto steps = kovrin::ParseStepsCommand(RawArguments(argc, argv), stepsError)) {
         if (!stepsError.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", kovrin::ProgramName, stepsError.toLocal8Bit().constData());
-            return 1;
+            return 2;
         }
         return kovrin::RunStepsCommand(*steps, stdout, stderr);
     }

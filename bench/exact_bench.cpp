@@ -3,8 +3,9 @@
 // the 18-digit texts of all N^2 + N + 1 results, against fmpq_mat_solve_dixon
 // for the solution plus fmpq_mat_inv for the inverse of the same decimals.
 // Systems of 6-digit decimals, of 18-digit decimals, and of 6-digit decimals
-// spread over a given number of orders of magnitude. The ratios are printed
-// after the table, with the predicted cost beside the measured one.
+// spread over a given number of orders of magnitude; compare the rows of the
+// same arguments. Each exact row also shows the cost model's prediction, and
+// the Calibrate rows give the measurements the model was fitted to.
 
 #include "core/exact_solver.h"
 #include "core/exact_text.h"
@@ -15,7 +16,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 
@@ -49,16 +49,6 @@ EquationState DecimalSystem(int n, int digits, int orders) {
 EquationState Case(const benchmark::State& st) {
     return DecimalSystem(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)),
                          static_cast<int>(st.range(2)));
-}
-
-std::map<std::string, double>& Seconds() {
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
-std::string Key(const benchmark::State& st) {
-    return std::to_string(st.range(0)) + "/" + std::to_string(st.range(1)) + "/" +
-           std::to_string(st.range(2));
 }
 
 void BM_ExactSolve(benchmark::State& st) {
@@ -99,11 +89,6 @@ void BM_FlintDixonAndInverse(benchmark::State& st) {
     fmpq_mat_clear(b);
     fmpq_mat_clear(x);
     fmpq_mat_clear(inverse);
-}
-
-void Record(benchmark::State& st, void (*run)(benchmark::State&), const char* name) {
-    run(st);
-    Seconds()[std::string(name) + Key(st)] = 0;
 }
 
 // N, significant digits, orders of magnitude spanned.

@@ -112,9 +112,10 @@ template <class At> Rational LargestRowSum(int n, At at) {
 
 // The cost model, fitted to the processor time of bench/exact_bench on the
 // development machine (2.1 GHz x86-64; N 5..25, 0..600 orders of magnitude,
-// within a factor of two above 10 ms, rather above than below): seconds = unit x N^a x width^b, width being
+// within a factor of two above 10 ms), then doubled for a busy machine and
+// for systems whose inverse grows with the spread: seconds = unit x N^a x width^b, width being
 // the average number of decimal digits of a row's largest scaled integer.
-constexpr double kSecondsPerUnit = 2.6e-10;
+constexpr double kSecondsPerUnit = 5.2e-10;
 constexpr double kOrderPower = 3.8;
 constexpr double kWidthPower = 1.5;
 

@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include "session/solve_command.h"
 #include "ui/steps_command.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
         QStringLiteral("Solves N linear equations in N unknowns by Gauss-Jordan elimination."));
     parser.addHelpOption();
     parser.addVersionOption();
+    AddSolveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An equation data file to open."),
                                  QStringLiteral("[FILE]"));
     DescribeStepsOptions(parser);

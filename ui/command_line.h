@@ -1,6 +1,8 @@
 #pragma once
 // The program's command line: "kovrin [FILE]" opens FILE at start;
-// -h/--help and -v/--version answer on the terminal and end the program.
+// -h/--help and -v/--version answer on the terminal and end the program;
+// --solve FILE and its options print results with no window
+// (session/solve_command.h).
 //
 // AnswersOnTerminal looks at the raw arguments before any application object
 // exists, so that help and version need no display; an unknown option is no

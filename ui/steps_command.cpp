@@ -2,10 +2,10 @@
 
 #include "files/equation_file.h"
 #include "session/session.h"
+#include "session/solve_command.h"
 
 #include <QCommandLineParser>
 
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -51,11 +51,11 @@ bool TakeForm(const QString& text, FloatFormat& format, bool& fraction) {
     return false;
 }
 
-bool TakeNumber(const QString& text, int low, int high, int& number) {
+bool TakeNumber(const QString& text, int& number) {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (ok) {
-        number = std::clamp(value, low, high);
+        number = value;
     }
     return ok;
 }
@@ -78,23 +78,15 @@ std::string Document(const StepTexts& steps, StepsOutput output) {
 } // namespace
 
 void DescribeStepsOptions(QCommandLineParser& parser) {
-    parser.addOptions({
-        {StepsOption, QStringLiteral("Prints the elimination of the system in FILE step by step."),
-         QStringLiteral("FILE")},
-        {OutputOption, QStringLiteral("With --steps: text, json, latex or html."), QStringLiteral("KIND"),
-         QStringLiteral("text")},
-        {FormOption, QStringLiteral("With --steps: automatic, exponent, fixed or fraction."),
-         QStringLiteral("FORM"), QStringLiteral("automatic")},
-        {PrecisionOption, QStringLiteral("With --steps: significant digits, 2 to 18."), QStringLiteral("N"),
-         QStringLiteral("6")},
-        {DigitsOption, QStringLiteral("With --steps: exponent digits or decimals."), QStringLiteral("N")},
-        {CommaOption, QStringLiteral("With --steps: a decimal comma.")},
-        {NoExactOption, QStringLiteral("With --steps: the 80-bit steps instead of exact ones.")},
-    });
+    parser.addOption(
+        {StepsOption,
+         QStringLiteral("Print the elimination of the data file FILE step by step and end (no window)."),
+         QStringLiteral("FILE")});
 }
 
 std::optional<StepsCommand> ParseStepsCommand(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
+    AddSolveOptions(parser);
     DescribeStepsOptions(parser);
     // Other options (the GUI's, help) are not this unit's business.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -109,15 +101,15 @@ std::optional<StepsCommand> ParseStepsCommand(const QStringList& arguments, QStr
     form.Marks = parser.isSet(CommaOption) ? Separators{',', '.'} : Separators{'.', ','};
     command.Form.Exact = !parser.isSet(NoExactOption);
     if (!TakeOutput(parser.value(OutputOption), command.Output)) {
-        error = QStringLiteral("unknown output: ") + parser.value(OutputOption);
+        error = QStringLiteral("unknown output \"%1\"").arg(parser.value(OutputOption));
     } else if (!TakeForm(parser.value(FormOption), form.Format, command.Form.Fraction)) {
-        error = QStringLiteral("unknown form: ") + parser.value(FormOption);
-    } else if (!TakeNumber(parser.value(PrecisionOption), 2, 18, form.Precision)) {
-        error = QStringLiteral("the precision is no number: ") + parser.value(PrecisionOption);
+        error = QStringLiteral("unknown form \"%1\"").arg(parser.value(FormOption));
+    } else if (!TakeNumber(parser.value(PrecisionOption), form.Precision)) {
+        error = QStringLiteral("the precision is no whole number");
     } else {
         form.Digits = form.Format == FloatFormat::Number ? 4 : 2;
-        if (parser.isSet(DigitsOption) && !TakeNumber(parser.value(DigitsOption), 0, 18, form.Digits)) {
-            error = QStringLiteral("the digits are no number: ") + parser.value(DigitsOption);
+        if (parser.isSet(DigitsOption) && !TakeNumber(parser.value(DigitsOption), form.Digits)) {
+            error = QStringLiteral("the digits are no whole number");
         }
     }
     return command;
@@ -130,11 +122,11 @@ int RunStepsCommand(const StepsCommand& command, std::FILE* out, std::FILE* err)
             LoadResult::Loaded) {
             std::fprintf(err, "kovrin: %s: %s\n", command.File.toLocal8Bit().constData(),
                          std::string(Msg(Language::English, TextId::FileFormatWrong)).c_str());
-            return 1;
+            return 2;
         }
     } catch (const std::exception& failure) {
         std::fprintf(err, "kovrin: %s: %s\n", command.File.toLocal8Bit().constData(), failure.what());
-        return 1;
+        return 2;
     }
     const std::string document = Document(*StepsOf(state, command.Form), command.Output);
     std::fwrite(document.data(), 1, document.size(), out);

@@ -60,6 +60,8 @@ private slots:
     void visitingACellNeverChangesItsValue();
     void solve_data();
     void solve();
+    void solveAtOrder25KeepsTheEventLoopRunning();
+    void fractionFormShowsResultsAsFractions();
     void rowCountBoxChangesTheOrderOnEveryKey_data();
     void rowCountBoxChangesTheOrderOnEveryKey();
     void changingTheOrderKeepsTheCellsAndClearsTheResults();
@@ -305,6 +307,53 @@ void MainWindowTest::solve() {
     if (messages.isEmpty()) {
         QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), FWindow->FormatValue(FWindow->State().A(1, 1)));
     }
+}
+
+// Exact results of a large system spread over many orders of magnitude take
+// longer than the wait: the window shows the elimination's results and goes
+// on handling events until the exact ones replace them.
+void MainWindowTest::solveAtOrder25KeepsTheEventLoopRunning() {
+    Session& session = FWindow->Model();
+    session.SetOrder(25);
+    for (int i = 1; i <= 25; ++i) {
+        for (int j = 1; j <= 26; ++j) {
+            const int k = (i - 1) * 26 + j - 1;
+            QVERIFY(session.SetEntry(i, j,
+                                     QStringLiteral("%1.%2E%3")
+                                         .arg(1 + k % 9)
+                                         .arg(10007 * (k + 1) % 100000, 5, 10, QLatin1Char('0'))
+                                         .arg(i == j ? 2 : -((k * 37) % 421))));
+        }
+    }
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    Solve();
+    const StatusPanels* bar = Find<StatusPanels>("StatusBar");
+    if (bar->Panels(TMainWindow::PanelSource).Text == QStringLiteral("Computing exact results...")) {
+        QVERIFY(!Grid("GridSolution")->Cells(1, 1).isEmpty()); // the elimination's, at once
+        const int before = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            bar->Panels(TMainWindow::PanelSource).Text == QStringLiteral("Exact results"), 30000);
+        QVERIFY(ticks > before);
+    }
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text, QStringLiteral("Exact results"));
+    QVERIFY(FBoxes->Texts().isEmpty());
+}
+
+void MainWindowTest::fractionFormShowsResultsAsFractions() {
+    EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
+    Solve();
+    Find<RadioGroup>("GrpNumDisplay")->SetItemIndex(3);
+    QCOMPARE(FWindow->Model().DisplayMode(), DisplayFraction);
+    QCOMPARE(ShownTexts(Grid("GridInverse"), 2, true), (QStringList{" 3/5", "-1/5", "-1/5", " 2/5"}));
+    QCOMPARE(ShownTexts(Grid("GridSolution"), 2, false), (QStringList{" 4/5", " 7/5"}));
+    QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(TMainWindow::PanelDeterminant).Text,
+             QStringLiteral(" 5"));
+    QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 2"));
+    QVERIFY(!Find<QGroupBox>("GrpDigits")->isEnabled());
+    QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->findChildren<QRadioButton*>().size(), 4);
 }
 
 void MainWindowTest::rowCountBoxChangesTheOrderOnEveryKey_data() {

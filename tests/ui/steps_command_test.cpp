@@ -45,10 +45,10 @@ void StepsCommandTest::takesTheOptions_data() {
     QTest::newRow("fixed has four decimals")
         << QStringList{"--form", "fixed", "--output", "latex"} << StepsOutput::Latex << true << false
         << static_cast<int>(FloatFormat::Number) << 6 << 4 << '.';
-    QTest::newRow("80-bit exponent, comma, clamped precision")
+    QTest::newRow("80-bit exponent, comma, precision as given")
         << QStringList{"--no-exact", "--form", "exponent",        "--precision", "40",
                        "--digits",   "3",      "--decimal-comma", "--output",    "html"}
-        << StepsOutput::Html << false << false << static_cast<int>(FloatFormat::Exponent) << 18 << 3 << ',';
+        << StepsOutput::Html << false << false << static_cast<int>(FloatFormat::Exponent) << 40 << 3 << ',';
 }
 
 void StepsCommandTest::takesTheOptions() {
@@ -70,10 +70,10 @@ void StepsCommandTest::takesTheOptions() {
 void StepsCommandTest::refusesValuesItCannotTake_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("error");
-    QTest::newRow("output") << QStringList{"--output", "pdf"} << "unknown output: pdf";
-    QTest::newRow("form") << QStringList{"--form", "roman"} << "unknown form: roman";
-    QTest::newRow("precision") << QStringList{"--precision", "six"} << "the precision is no number: six";
-    QTest::newRow("digits") << QStringList{"--digits", "x"} << "the digits are no number: x";
+    QTest::newRow("output") << QStringList{"--output", "pdf"} << "unknown output \"pdf\"";
+    QTest::newRow("form") << QStringList{"--form", "roman"} << "unknown form \"roman\"";
+    QTest::newRow("precision") << QStringList{"--precision", "six"} << "the precision is no whole number";
+    QTest::newRow("digits") << QStringList{"--digits", "x"} << "the digits are no whole number";
 }
 
 void StepsCommandTest::refusesValuesItCannotTake() {
@@ -143,12 +143,12 @@ void StepsCommandTest::reportsAFileItCannotRead() {
     StepsCommand command;
     command.File = file;
     const Printed wrong = Run(command);
-    QCOMPARE(wrong.Code, 1);
+    QCOMPARE(wrong.Code, 2);
     QCOMPARE(wrong.Out, QByteArray());
     QCOMPARE(wrong.Err, "kovrin: " + file.toLocal8Bit() + ": File format or data incorrect\n");
     command.File = dir.filePath(QStringLiteral("missing.dat"));
     const Printed missing = Run(command);
-    QCOMPARE(missing.Code, 1);
+    QCOMPARE(missing.Code, 2);
     QVERIFY(missing.Err.startsWith("kovrin: " + command.File.toLocal8Bit() + ": "));
 }
 

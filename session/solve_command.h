@@ -1,0 +1,38 @@
+#pragma once
+// "kovrin --solve FILE": the results of a data file on standard output, with
+// no window and no display, for scripts and for checking. The same
+// elimination, exact solve (with the same cost cut-off) and display rules as
+// the window; settings and language are neither read nor written (texts are
+// the English ones).
+//
+// Options: --form automatic|exponent|fixed|fraction (default automatic),
+// --precision P (default 6), --digits G (default 2, 4 in fixed),
+// --decimal-comma, --no-exact, --output text|csv|json (default text).
+//
+// Exit codes: 0 solved; 1 no solution (the output says so) or an overflow of
+// the elimination without exact results; 2 an unreadable file or a bad
+// option. Errors are one line on standard error. Never throws except
+// std::bad_alloc.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace kovrin {
+
+// Adds --solve and its options to a parser, with their help texts.
+void AddSolveOptions(QCommandLineParser& parser);
+
+// True when the arguments (the program's name first) ask for --solve.
+bool AsksToSolve(const QStringList& arguments);
+
+struct SolveCommandResult {
+    int ExitCode = 0;
+    QString Output; // standard output, lines ended by "\n"
+    QString Error;  // standard error: empty or one line ended by "\n"
+};
+
+// Runs the command over the arguments (the program's name first).
+SolveCommandResult RunSolveCommand(const QStringList& arguments);
+
+} // namespace kovrin

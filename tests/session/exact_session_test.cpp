@@ -1,0 +1,175 @@
+#include "session/session.h"
+
+#include "core/elimination.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kovrin {
+namespace {
+
+// Exact results that arrive later come through the event loop.
+class ExactSession : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "session_tests";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication application(argc, argv);
+        }
+    }
+
+    ExactSession() : session({'.', ','}) { session.StartUp(Settings{}); }
+
+    void Enter(int n, const QStringList& values) {
+        session.SetOrder(n);
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n + 1; ++j) {
+                ASSERT_TRUE(session.SetEntry(i, j, values.at((i - 1) * (n + 1) + j - 1)));
+            }
+        }
+    }
+
+    // Order 25, 6-digit values spread over `orders` orders of magnitude
+    // below 10, the diagonal in the hundreds, so that the elimination has an
+    // easy time (no overflow, no exchange).
+    void EnterSpread(int orders) {
+        QStringList values;
+        for (int k = 0; k < 25 * 26; ++k) {
+            const bool diagonal = k % 26 == k / 26;
+            values << QStringLiteral("%1.%2E%3")
+                          .arg(1 + k % 9)
+                          .arg(10007 * (k + 1) % 100000, 5, 10, QLatin1Char('0'))
+                          .arg(diagonal ? 2 : -((k * 37) % (orders + 1)));
+        }
+        Enter(25, values);
+    }
+
+    // Lets a computation that was discarded end, and its end be delivered.
+    static void LetWorkersEnd() {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    Session session;
+};
+
+TEST_F(ExactSession, SingularAsTypedHasNoSolution) {
+    Enter(2, {"0.1", "0.3", "1", "0.3", "0.9", "1"});
+    EXPECT_FALSE(session.Solve());
+    EXPECT_TRUE(session.State().FSolved); // the elimination itself is untouched
+    EXPECT_FALSE(session.HasResults());
+    EXPECT_EQ(session.Source(), ResultSource::None);
+    EXPECT_TRUE(session.DeterminantText().isEmpty());
+    EXPECT_TRUE(session.Condition().Text.isEmpty());
+}
+
+TEST_F(ExactSession, RegularAsTypedIsSolvedWhereTheEliminationFails) {
+    Enter(2, {"3", "1", "1", "1", "0.33333333333333333333333", "2"});
+    EXPECT_TRUE(session.Solve());
+    EXPECT_FALSE(session.State().FSolved);
+    EXPECT_TRUE(session.HasResults());
+    EXPECT_EQ(session.Source(), ResultSource::Exact);
+    EXPECT_EQ(session.DeterminantText(), QStringLiteral(" 2E-20"));
+}
+
+TEST_F(ExactSession, OverflowGivesWayToExactResults) {
+    Enter(2, {"1E3000", "0", "1", "0", "1E3000", "1"});
+    EXPECT_TRUE(session.Solve());
+    EXPECT_EQ(session.Source(), ResultSource::ExactOverflowed);
+    EXPECT_EQ(session.DeterminantText(), QStringLiteral(" 1E6000"));
+    EXPECT_EQ(session.ResultText(1, 0), QStringLiteral(" 1E-3000"));
+    EXPECT_EQ(session.ResultFullPrecision(2, 2), QStringLiteral("1.00000000000000000E-3000"));
+    session.SetExactEnabled(false);
+    EXPECT_THROW(session.Solve(), FloatingPointOverflow);
+    EXPECT_FALSE(session.HasResults());
+}
+
+TEST_F(ExactSession, TinyDiagonalKeepsItsDeterminant) {
+    Enter(2, {"1E-3000", "0", "1", "0", "1E-3000", "1"});
+    EXPECT_TRUE(session.Solve());
+    EXPECT_EQ(session.State().FDeterminant, 0); // underflowed in the elimination
+    EXPECT_EQ(session.DeterminantText(), QStringLiteral(" 1E-6000"));
+    EXPECT_EQ(session.ResultText(2, 0), QStringLiteral(" 1E3000"));
+}
+
+TEST_F(ExactSession, FractionFormForResultsAutomaticForEntries) {
+    Enter(2, {"2", "1", "3", "1", "3", "5"});
+    ASSERT_TRUE(session.Solve());
+    session.SetDisplayMode(DisplayFraction);
+    EXPECT_EQ(session.ResultText(1, 0), QStringLiteral(" 4/5"));
+    EXPECT_EQ(session.ResultText(1, 2), QStringLiteral("-1/5"));
+    EXPECT_EQ(session.DeterminantText(), QStringLiteral(" 5"));
+    EXPECT_EQ(session.FormatValue(0.5L), QStringLiteral(" 0.5"));
+    EXPECT_EQ(session.Digits(), 2);
+    // Without exact results the results show the Automatic form.
+    session.SetExactEnabled(false);
+    ASSERT_TRUE(session.Solve());
+    EXPECT_EQ(session.ResultText(1, 0), QStringLiteral(" 0.8"));
+    EXPECT_EQ(session.Source(), ResultSource::RoundedSwitchedOff);
+}
+
+TEST_F(ExactSession, ExactZerosShowAsZero) {
+    Enter(3, {"0.1", "0.2", "0.3", "1", "0", "0.7", "0.11", "1", "0", "0", "0.3", "1"});
+    ASSERT_TRUE(session.Solve());
+    EXPECT_EQ(session.ResultText(2, 1), QStringLiteral(" 0"));
+    EXPECT_EQ(session.ResultText(3, 1), QStringLiteral(" 0"));
+    EXPECT_EQ(session.ResultText(3, 2), QStringLiteral(" 0"));
+}
+
+TEST_F(ExactSession, TooCostlyShowsTheRoundedResults) {
+    EnterSpread(1400);
+    EXPECT_TRUE(session.Solve());
+    EXPECT_EQ(session.Source(), ResultSource::RoundedTooCostly);
+    EXPECT_TRUE(session.HasResults());
+}
+
+TEST_F(ExactSession, LateResultsReplaceTheRoundedOnes) {
+    EnterSpread(420);
+    QSignalSpy arrived(&session, &Session::ExactArrived);
+    ASSERT_TRUE(session.Solve());
+    if (session.Source() == ResultSource::Computing) {
+        EXPECT_TRUE(session.HasResults()); // the elimination's, at once
+        ASSERT_TRUE(arrived.wait(30000));
+        EXPECT_TRUE(arrived.at(0).at(0).toBool());
+    }
+    EXPECT_EQ(session.Source(), ResultSource::Exact);
+}
+
+TEST_F(ExactSession, AnEditDiscardsARunningComputation) {
+    EnterSpread(420);
+    QSignalSpy arrived(&session, &Session::ExactArrived);
+    ASSERT_TRUE(session.Solve());
+    if (session.Source() != ResultSource::Computing) {
+        GTEST_SKIP() << "exact results came within the wait on this machine";
+    }
+    const QString rounded = session.ResultText(1, 0);
+    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("2")));
+    LetWorkersEnd();
+    EXPECT_EQ(arrived.count(), 0);
+    EXPECT_EQ(session.Source(), ResultSource::RoundedInterrupted);
+    EXPECT_EQ(session.ResultText(1, 0), rounded);
+}
+
+TEST_F(ExactSession, NewDiscardsARunningComputation) {
+    EnterSpread(420);
+    QSignalSpy arrived(&session, &Session::ExactArrived);
+    ASSERT_TRUE(session.Solve());
+    if (session.Source() != ResultSource::Computing) {
+        GTEST_SKIP() << "exact results came within the wait on this machine";
+    }
+    session.New();
+    LetWorkersEnd();
+    EXPECT_EQ(arrived.count(), 0);
+    EXPECT_FALSE(session.HasResults());
+    EXPECT_EQ(session.Source(), ResultSource::None);
+}
+
+} // namespace
+} // namespace kovrin

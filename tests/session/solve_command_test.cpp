@@ -1,0 +1,143 @@
+#include "session/solve_command.h"
+
+#include "tests/files/test_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace kovrin {
+namespace {
+
+struct CommandCase {
+    const char* name;
+    const char* file; // the data file's contents; nullptr: no file
+    QStringList options;
+    int exitCode;
+    const char* output;
+    const char* error; // the start of standard error
+};
+
+std::ostream& operator<<(std::ostream& os, const CommandCase& c) {
+    return os << c.name;
+}
+
+class SolveCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(SolveCommandTest, PrintsAndEnds) {
+    const CommandCase& c = GetParam();
+    test::TestFolder folder;
+    const auto path = folder / "system.dat";
+    if (c.file) {
+        std::ofstream(path) << c.file;
+    }
+    QStringList arguments{QStringLiteral("kovrin"), QStringLiteral("--solve"),
+                          QString::fromStdString(path.string())};
+    arguments << c.options;
+    const SolveCommandResult result = RunSolveCommand(arguments);
+    EXPECT_EQ(result.ExitCode, c.exitCode);
+    EXPECT_EQ(result.Output.toStdString(), c.output);
+    if (*c.error == '\0') {
+        EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
+    } else {
+        EXPECT_TRUE(result.Error.startsWith(QString::fromUtf8(c.error))) << result.Error.toStdString();
+    }
+    EXPECT_TRUE(result.Error.isEmpty() || result.Error.count(QLatin1Char('\n')) == 1);
+}
+
+constexpr const char* kExample = "2 2 1 1 3 3 5";
+constexpr const char* kTenths = "2 0.1 0.3 0.3 0.9 1 1";
+constexpr const char* kHuge = "2 1E3000 0 0 1E3000 1 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveCommandTest,
+    ::testing::Values(
+        CommandCase{"TextByDefault",
+                    kExample,
+                    {},
+                    0,
+                    "Determinant:  5\nSolution:\nX1= 0.8\nX2= 1.4\nInverse matrix:\n 0.6  -0.2\n-0.2   0.4\n"
+                    "Condition number:  3.20E+00\n",
+                    ""},
+        CommandCase{"CsvLeavesTheSignBlankOff",
+                    kExample,
+                    {"--output", "csv"},
+                    0,
+                    "determinant,5\nsolution,0.8,1.4\ninverse,0.6,-0.2\ninverse,-0.2,0.4\n",
+                    ""},
+        CommandCase{"CsvQuotesDecimalCommas",
+                    kExample,
+                    {"--output", "csv", "--form", "fixed", "--decimal-comma"},
+                    0,
+                    "determinant,\"5,0000\"\nsolution,\"0,8000\",\"1,4000\"\ninverse,\"0,6000\",\"-0,2000\"\n"
+                    "inverse,\"-0,2000\",\"0,4000\"\n",
+                    ""},
+        CommandCase{"CsvQuotesThousands",
+                    "2 1 0 0 1 1234567 1",
+                    {"--output", "csv", "--form", "fixed", "--precision", "10", "--digits", "0"},
+                    0,
+                    "determinant,1\nsolution,\"1,234,567\",1\ninverse,1,0\ninverse,0,1\n",
+                    ""},
+        CommandCase{
+            "JsonFractions",
+            kExample,
+            {"--output", "json", "--form", "fraction"},
+            0,
+            "{\"order\": 2, \"solved\": true, \"exact\": true, \"determinant\": \"5\", \"solution\": "
+            "[\"4/5\", \"7/5\"], \"inverse\": [[\"3/5\", \"-1/5\"], [\"-1/5\", \"2/5\"]], \"condition\": "
+            "\"3.20E+00\"}\n",
+            ""},
+        CommandCase{"ExponentDigits",
+                    kExample,
+                    {"--output", "csv", "--form", "exponent", "--precision", "3", "--digits", "3"},
+                    0,
+                    "determinant,5.00E+000\nsolution,8.00E-001,1.40E+000\ninverse,6.00E-001,-2.00E-001\n"
+                    "inverse,-2.00E-001,4.00E-001\n",
+                    ""},
+        CommandCase{"SingularAsTyped",
+                    kTenths,
+                    {"--output", "json"},
+                    1,
+                    "{\"order\": 2, \"solved\": false, \"exact\": true}\n",
+                    ""},
+        CommandCase{"SingularAsTypedCsv", kTenths, {"--output", "csv"}, 1, "solution,none\n", ""},
+        CommandCase{"SingularAsTypedText", kTenths, {}, 1, "No solution\n", ""},
+        CommandCase{
+            "RoundedSolvesTheRoundings",
+            kTenths,
+            {"--output", "csv", "--no-exact"},
+            0,
+            "determinant,-5.42101E-21\nsolution,-1.1068E20,3.68935E19\ninverse,-1.66021E20,5.53402E19\n"
+            "inverse,5.53402E19,-1.84467E19\n",
+            ""},
+        CommandCase{"ExactPastTheOverflow",
+                    kHuge,
+                    {"--output", "csv"},
+                    0,
+                    "determinant,1E6000\nsolution,1E-3000,1E-3000\ninverse,1E-3000,0\ninverse,0,1E-3000\n",
+                    ""},
+        CommandCase{"RoundedOverflow",
+                    kHuge,
+                    {"--output", "json", "--no-exact"},
+                    1,
+                    "{\"order\": 2, \"solved\": false, \"exact\": false}\n",
+                    "kovrin: Floating point overflow"},
+        CommandCase{"NoFile", nullptr, {}, 2, "", "kovrin: File not found"},
+        CommandCase{"BadOrder", "30 1 2", {}, 2, "", "kovrin: File format or data incorrect"},
+        CommandCase{"BadValue", "2 1 x 0 1 1 1", {}, 2, "", "kovrin: Invalid numeric input"},
+        CommandCase{"UnknownForm", kExample, {"--form", "roman"}, 2, "", "kovrin: unknown form"},
+        CommandCase{"UnknownOutput", kExample, {"--output", "xml"}, 2, "", "kovrin: unknown output"},
+        CommandCase{"PrecisionNoNumber", kExample, {"--precision", "six"}, 2, "", "kovrin: the precision"},
+        CommandCase{"UnknownOption", kExample, {"--fast"}, 2, "", "kovrin: Unknown option"},
+        CommandCase{"SecondFile", kExample, {"other.dat"}, 2, "", "kovrin: unexpected argument"}),
+    [](const ::testing::TestParamInfo<CommandCase>& param) { return std::string(param.param.name); });
+
+TEST(SolveCommand, AskedForOnlyWithSolve) {
+    EXPECT_TRUE(AsksToSolve({"kovrin", "--form", "fraction", "--solve", "a.dat"}));
+    EXPECT_FALSE(AsksToSolve({"kovrin", "a.dat"}));
+    EXPECT_FALSE(AsksToSolve({"kovrin", "--form", "fraction"}));
+}
+
+} // namespace
+} // namespace kovrin
