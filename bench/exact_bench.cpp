@@ -3,9 +3,10 @@
 // the 18-digit texts of all N^2 + N + 1 results, against fmpq_mat_solve_dixon
 // for the solution plus fmpq_mat_inv for the inverse of the same decimals.
 // Systems of 6-digit decimals, of 18-digit decimals, and of 6-digit decimals
-// spread over a given number of orders of magnitude; compare the rows of the
-// same arguments. Each exact row also shows the cost model's prediction, and
-// the Calibrate rows give the measurements the model was fitted to.
+// spread over a given number of orders of magnitude. The ratios of the same
+// arguments are printed after the table. Each exact row also shows the cost
+// model's prediction, and the Calibrate rows give the measurements the model
+// was fitted to.
 
 #include "core/exact_solver.h"
 #include "core/exact_text.h"
@@ -13,9 +14,11 @@
 
 #include <benchmark/benchmark.h>
 #include <flint/fmpq_mat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 
@@ -110,7 +113,51 @@ BENCHMARK(BM_ExactSolve)->Apply(Arguments);
 BENCHMARK(BM_FlintDixonAndInverse)->Apply(Arguments);
 BENCHMARK(BM_ExactSolve)->Name("Calibrate")->Apply(Calibration);
 
+// The console table, then the exact solve's ratio to FLINT's own routines
+// for each set of arguments measured by both.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                cpu_[run.run_name.str()] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::string exact = "BM_ExactSolve/";
+        for (const auto& [name, seconds] : cpu_) {
+            if (name.rfind(exact, 0) != 0) {
+                continue;
+            }
+            const std::string arguments = name.substr(exact.size());
+            const auto flint = cpu_.find("BM_FlintDixonAndInverse/" + arguments);
+            if (flint != cpu_.end() && flint->second > 0) {
+                std::printf("ExactSolve/%s : FlintDixonAndInverse/%s = %.2f\n", arguments.c_str(),
+                            arguments.c_str(), seconds / flint->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> cpu_;
+};
+
 } // namespace
 } // namespace kovrin
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    kovrin::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -154,8 +154,15 @@ void Session::SetExactEnabled(bool enabled) {
     if (!enabled) {
         DiscardExact();
         FRounded = ResultSource::RoundedSwitchedOff;
+        emit Changed(Results);
+        return;
     }
+    // Rounded results of the system as it stands get their exact ones now.
+    const bool exactIn = FState.FSolved && !FExact && !FComputing && !ResultsStale() && StartExact();
     emit Changed(Results);
+    if (exactIn && !FExact->Regular) {
+        emit ExactArrived(false);
+    }
 }
 
 bool Session::HasResults() const {

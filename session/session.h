@@ -147,6 +147,8 @@ public:
     QString DeterminantText() const;
     QString DeterminantFullPrecision() const;
     bool ExactEnabled() const { return FExactEnabled; }
+    // Off drops exact results and any computation; on computes them for
+    // rounded results that are not stale, as Solve would.
     void SetExactEnabled(bool enabled);
     NumberForm Form() const { return {FFormat, FPrecision, FDigits, FSeparators}; }
 

@@ -115,6 +115,23 @@ TEST_F(ExactSession, FractionFormForResultsAutomaticForEntries) {
     EXPECT_EQ(session.Source(), ResultSource::RoundedSwitchedOff);
 }
 
+TEST_F(ExactSession, SwitchFollowsTheSettingsAndReworksTheResultsShown) {
+    Settings stored;
+    stored.Exact = false;
+    session.StartUp(stored);
+    EXPECT_FALSE(session.ExactEnabled());
+    Enter(2, {"0.1", "0.3", "1", "0.3", "0.9", "1"});
+    EXPECT_TRUE(session.Solve());
+    EXPECT_EQ(session.Source(), ResultSource::RoundedSwitchedOff);
+    EXPECT_FALSE(session.CurrentSettings(Settings{}, 96).Exact);
+    QSignalSpy arrived(&session, &Session::ExactArrived);
+    session.SetExactEnabled(true);
+    EXPECT_TRUE(session.CurrentSettings(Settings{}, 96).Exact);
+    EXPECT_FALSE(session.HasResults());
+    ASSERT_EQ(arrived.count(), 1);
+    EXPECT_FALSE(arrived.at(0).at(0).toBool());
+}
+
 TEST_F(ExactSession, ExactZerosShowAsZero) {
     Enter(3, {"0.1", "0.2", "0.3", "1", "0", "0.7", "0.11", "1", "0", "0", "0.3", "1"});
     ASSERT_TRUE(session.Solve());

@@ -62,6 +62,7 @@ private slots:
     void solve();
     void solveAtOrder25KeepsTheEventLoopRunning();
     void fractionFormShowsResultsAsFractions();
+    void exactSwitchIsACheckItemOfOptions();
     void rowCountBoxChangesTheOrderOnEveryKey_data();
     void rowCountBoxChangesTheOrderOnEveryKey();
     void changingTheOrderKeepsTheCellsAndClearsTheResults();
@@ -354,6 +355,28 @@ void MainWindowTest::fractionFormShowsResultsAsFractions() {
     QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), QStringLiteral(" 2"));
     QVERIFY(!Find<QGroupBox>("GrpDigits")->isEnabled());
     QCOMPARE(Find<RadioGroup>("GrpNumDisplay")->findChildren<QRadioButton*>().size(), 4);
+}
+
+void MainWindowTest::exactSwitchIsACheckItemOfOptions() {
+    QAction* exact = Find<QAction>("MnuOptExact");
+    QVERIFY(Find<QMenu>("MnuOptions")->actions().contains(exact));
+    QVERIFY(exact->isCheckable());
+    QVERIFY(exact->isChecked());
+    QCOMPARE(exact->text(), QStringLiteral("&Exact results"));
+    EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
+    Solve();
+    const StatusPanels* bar = Find<StatusPanels>("StatusBar");
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text, QStringLiteral("Exact results"));
+    exact->trigger();
+    QVERIFY(!exact->isChecked());
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text,
+             QStringLiteral("Rounded (80-bit): exact switched off"));
+    Find<QAction>("MnuOptLngNL")->trigger();
+    QCOMPARE(exact->text(), QStringLiteral("&Exacte resultaten"));
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text,
+             QStringLiteral("Afgerond (80 bits): exact uitgeschakeld"));
+    exact->trigger();
+    QCOMPARE(bar->Panels(TMainWindow::PanelSource).Text, QStringLiteral("Exacte resultaten"));
 }
 
 void MainWindowTest::rowCountBoxChangesTheOrderOnEveryKey_data() {
