@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/program_files.h"
+#include "ui/steps_command.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -42,6 +43,15 @@ int main(int argc, char* argv[]) {
         std::fputs(result.Output.toLocal8Bit().constData(), stdout);
         std::fputs(result.Error.toLocal8Bit().constData(), stderr);
         return result.ExitCode;
+    }
+    // The steps, too, are printed without a window or a display.
+    QString stepsError;
+    if (const auto steps = kovrin::ParseStepsCommand(RawArguments(argc, argv), stepsError)) {
+        if (!stepsError.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", kovrin::ProgramName, stepsError.toLocal8Bit().constData());
+            return 2;
+        }
+        return kovrin::RunStepsCommand(*steps, stdout, stderr);
     }
     QApplication application(argc, argv);
     const QString startFile = kovrin::ProcessCommandLine(application);

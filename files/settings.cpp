@@ -94,11 +94,12 @@ Settings ReadSettings(const TIniFile& file, const Settings& current) {
     return settings;
 }
 
-void WriteSettings(TIniFile& file, const Settings& settings) {
+void WriteSettings(TIniFile& file, const Settings& settings, std::span<const IniValue> more) {
     std::vector<IniValue> values;
-    values.reserve(std::size(Keys));
+    values.reserve(std::size(Keys) + more.size());
     for (const SettingKey& entry : Keys)
         values.push_back({entry.section, entry.key, std::visit(ValueText{settings}, entry.member)});
+    values.insert(values.end(), more.begin(), more.end());
     try {
         CreateFolders(file.FileName().parent_path());
     } catch (const std::system_error&) {

@@ -4,7 +4,8 @@
 // default and brings nothing into range: the window's controls do that when
 // they take the values. Reading never throws.
 //
-// WriteSettings sets every key, in their fixed order, in one replacement of
+// WriteSettings sets every key, in their fixed order, then `more` (another
+// window's section), in one replacement of
 // the file (TIniFile::WriteValues): the text is the one that writing the keys
 // one by one would give, with the file's other sections, keys and lines kept,
 // and a failure leaves the earlier file as it was. The file's folder is
@@ -15,6 +16,7 @@
 #include "files/ini_file.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace kovrin {
@@ -53,6 +55,6 @@ struct Settings {
 };
 
 Settings ReadSettings(const TIniFile& file, const Settings& current);
-void WriteSettings(TIniFile& file, const Settings& settings);
+void WriteSettings(TIniFile& file, const Settings& settings, std::span<const IniValue> more = {});
 
 } // namespace kovrin

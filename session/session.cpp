@@ -85,6 +85,7 @@ void Session::FollowSeparatorItem(Changes& what) {
 
 bool Session::Eliminated(Changes what) {
     what |= Input | Results;
+    FEliminated = true;
     for (int i = 1; i <= FState.FRowCount; ++i) {
         for (int j = 1; j <= FState.FRowCount + 1; ++j) {
             FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = FState.A(i, j);
@@ -344,6 +345,7 @@ void Session::SetOrder(int n) {
     // one it would show cells that are no results at all.
     const SystemSnapshot before = Snapshot(false);
     FState.FSolved = false;
+    FEliminated = false;
     DiscardExact();
     FState.FRowCount = n;
     PushSystem(StepName{StepName::Kind::Order, 0, 0, n, {}}, before);
@@ -405,6 +407,7 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
     Changes what = Input;
     if (n != FState.FRowCount) {
         FState.FSolved = false;
+        FEliminated = false;
         DiscardExact();
         FState.FRowCount = n;
         what |= Order | Results;
@@ -469,6 +472,7 @@ void Session::PutSnapshot(const SystemSnapshot& snapshot) {
     if (snapshot.Order != FState.FRowCount) {
         // The workspace holds an elimination of the other order.
         FState.FSolved = false;
+        FEliminated = false;
         DiscardExact();
         FState.FRowCount = snapshot.Order;
         what |= Order | Results;
@@ -523,6 +527,20 @@ QString Session::UndoText() const {
 QString Session::RedoText() const {
     const auto* step = dynamic_cast<const Step*>(FUndo.command(FUndo.index()));
     return step ? Text(TextId::MenuRedoStep).arg(StepText(step->Name())) : Text(TextId::MenuRedo);
+}
+
+std::optional<EquationState> Session::EliminatedSystem() const {
+    if (!FEliminated) {
+        return std::nullopt;
+    }
+    EquationState system;
+    system.FRowCount = FState.FRowCount;
+    for (int i = 1; i <= FState.FRowCount; ++i) {
+        for (int j = 1; j <= FState.FRowCount + 1; ++j) {
+            system.A(i, j) = FSolvedInput[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+        }
+    }
+    return system;
 }
 
 bool Session::ResultsStale() const {
@@ -618,6 +636,7 @@ void Session::StartUp(const Settings& stored) {
     FLanguage = static_cast<uint8_t>(stored.Language);
     FState.FRowCount = std::clamp(stored.RowCount, MinOrder, MaxOrder);
     FState.FSolved = false;
+    FEliminated = false;
     TakeDisplayMode(stored.NumDispl);
     FPrecision = std::clamp(stored.Precision, MinPrecision, MaxPrecision);
     FSeparators.Decimal = stored.DecSep;

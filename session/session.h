@@ -195,6 +195,12 @@ public:
     // row 1..N, col 1..N+1 (N+1: the constant).
     bool SetEntry(int row, int col, const QString& text);
 
+    // The system as it was last eliminated (its order, coefficients and
+    // constants), for showing the elimination step by step; nothing while no
+    // elimination belongs to the current order (at start, after a new order).
+    std::optional<EquationState> EliminatedSystem() const;
+    bool HasElimination() const { return FEliminated; }
+
     // A click in the display group: -1..3, brought into that range.
     void SetDisplayMode(int mode);
     // Taken as the number box gives them, also outside its range while typed.
@@ -324,6 +330,8 @@ private:
     int FSeparatorItem = 0;
     // Taken when the elimination ends; the coefficients may be edited later.
     Extended FCondition = 0;
+    // FSolvedInput holds the system of an elimination of the current order.
+    bool FEliminated = false;
     // The system last opened, saved or cleared.
     int32_t FKeptOrder = 0;
     Extended FKeptMatrix[MaxOrder][MatrixColumns] = {};

@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "session/solve_command.h"
+#include "ui/steps_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     AddSolveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An equation data file to open."),
                                  QStringLiteral("[FILE]"));
+    DescribeStepsOptions(parser);
 }
 
 bool AnswersOnTerminal(const QStringList& arguments) {

@@ -101,6 +101,7 @@ TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
     FIdleTimer->setSingleShot(true);
     FIdleTimer->setInterval(0);
     ConnectHandlers();
+    ShowStepsCommands();
     SetUpGrids();
     Retranslate();
     ApplyGridFont();
@@ -178,6 +179,11 @@ void TMainWindow::CreateActions() {
     MnuHelpAbout = AddAction("MnuHelpAbout", "&About...");
     MnuHelpAbout->setIcon(Picture("question"));
     MnuHelpAbout->setShortcut(Qt::Key_F1);
+    MnuViewSteps = AddAction("MnuViewSteps", "&Steps");
+    MnuViewSteps->setIcon(Picture("steps"));
+    MnuViewSteps->setShortcut(Qt::Key_F4);
+    MnuFileSaveSteps = AddAction("MnuFileSaveSteps", "Save s&teps as...");
+    MnuFilePrint = AddAction("MnuFilePrint", "&Print...");
     for (QAction* item : {MnuOptToolBar, MnuOptHints, MnuOptExact, MnuOptLngUS, MnuOptLngNL}) {
         item->setCheckable(true);
     }
@@ -196,6 +202,8 @@ void TMainWindow::CreateMenus() {
     MnuFile = menuBar()->addMenu(QString());
     MnuFile->setObjectName(QStringLiteral("MnuFile"));
     MnuFile->addActions({MnuFileNew, MnuFileOpen, MnuFileSave, MnuFileSaveAs});
+    MnuFile->addSeparator()->setObjectName(QStringLiteral("N2"));
+    MnuFile->addActions({MnuFileSaveSteps, MnuFilePrint});
     MnuFile->addSeparator()->setObjectName(QStringLiteral("N1"));
     MnuFile->addAction(MnuFileExit);
 
@@ -209,6 +217,10 @@ void TMainWindow::CreateMenus() {
     MnuOptLanguage = MnuOptions->addMenu(QString());
     MnuOptLanguage->setObjectName(QStringLiteral("MnuOptLanguage"));
     MnuOptLanguage->addActions({MnuOptLngUS, MnuOptLngNL});
+
+    MnuView = menuBar()->addMenu(QString());
+    MnuView->setObjectName(QStringLiteral("MnuView"));
+    MnuView->addAction(MnuViewSteps);
 
     MnuHelp = menuBar()->addMenu(QString());
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -226,9 +238,9 @@ void TMainWindow::CreateToolBar() {
     const std::pair<QAction*, const char*> buttons[] = {
         {MnuFileExit, "BtnExit"},     {nullptr, nullptr},           {MnuFileNew, "BtnFileNew"},
         {MnuFileOpen, "BtnFileOpen"}, {MnuFileSave, "BtnFileSave"}, {nullptr, nullptr},
-        {MnuOptHints, "BtnHints"},    {MnuOptFont, "BtnFont"},      {nullptr, nullptr},
-        {MnuHelpAbout, "BtnHelp"},    {nullptr, nullptr},           {MnuOptLngUS, "BtnLngUS"},
-        {MnuOptLngNL, "BtnLngNL"}};
+        {MnuOptHints, "BtnHints"},    {MnuOptFont, "BtnFont"},      {MnuViewSteps, "BtnSteps"},
+        {nullptr, nullptr},           {MnuHelpAbout, "BtnHelp"},    {nullptr, nullptr},
+        {MnuOptLngUS, "BtnLngUS"},    {MnuOptLngNL, "BtnLngNL"}};
     for (const auto& [action, name] : buttons) {
         if (!action) {
             ToolBar->addSeparator();
@@ -371,6 +383,10 @@ void TMainWindow::ConnectHandlers() {
     connect(FSession.get(), &Session::ExactArrived, this, &TMainWindow::ExactArrived);
 
     connect(MnuFileNew, &QAction::triggered, this, &TMainWindow::MnuFileNewClick);
+    connect(MnuViewSteps, &QAction::triggered, this, &TMainWindow::MnuViewStepsClick);
+    connect(MnuFileSaveSteps, &QAction::triggered, this, &TMainWindow::MnuFileSaveStepsClick);
+    connect(MnuFilePrint, &QAction::triggered, this, &TMainWindow::MnuFilePrintClick);
+    connect(FSession.get(), &Session::Changed, this, &TMainWindow::ShowStepsCommands);
     connect(MnuFileOpen, &QAction::triggered, this, &TMainWindow::MnuFileOpenClick);
     connect(MnuFileSave, &QAction::triggered, this, &TMainWindow::MnuFileSaveClick);
     connect(MnuFileSaveAs, &QAction::triggered, this, &TMainWindow::MnuFileSaveAsClick);

@@ -23,6 +23,7 @@
 
 #include "core/equation_state.h"
 #include "files/settings.h"
+#include "files/steps_settings.h"
 #include "session/session.h"
 #include "ui/about_box.h"
 #include "ui/messages.h"
@@ -55,6 +56,7 @@ class PaneSplitter;
 class RadioGroup;
 class SpinEdit;
 class StatusPanels;
+class StepsWindow;
 class StringGrid;
 class TextWidths;
 class WindowPlacement;
@@ -113,6 +115,7 @@ public:
     QFileDialog& FileOpenDialog();
     QFileDialog& FileSaveDialog();
     TAboutBox& About();
+    StepsWindow& Steps();
 
     // Opens a data file as Open does once its dialog has chosen it, after the
     // unsaved-work question; errors are reported as Open reports them.
@@ -219,6 +222,14 @@ private:
     void GrpDecSepClick();
     void ShowText(TextId id);
 
+    // The elimination step by step (main_window_steps.cpp)
+    void MnuViewStepsClick();
+    void MnuFileSaveStepsClick();
+    void MnuFilePrintClick();
+    void ShowStepsCommands();
+    QFileDialog& StepsSaveDialog();
+    void RetranslateSteps();
+
     // Settings (main_window_settings.cpp)
     void LoadSettings();
     bool SaveSettings();
@@ -250,6 +261,9 @@ private:
     QAction* MnuOptLngNL = nullptr;
     QAction* MnuHelpAbout = nullptr;
     QAction* ActSolve = nullptr;
+    QAction* MnuViewSteps = nullptr;
+    QAction* MnuFileSaveSteps = nullptr;
+    QAction* MnuFilePrint = nullptr;
 
     // Menus
     QMenu* MnuFile = nullptr;
@@ -257,6 +271,7 @@ private:
     QMenu* MnuOptions = nullptr;
     QMenu* MnuOptLanguage = nullptr;
     QMenu* MnuHelp = nullptr;
+    QMenu* MnuView = nullptr;
 
     QToolBar* ToolBar = nullptr;
 
@@ -295,6 +310,8 @@ private:
     QFileDialog* DlgFileOpen = nullptr;
     QFileDialog* DlgFileSave = nullptr;
     TAboutBox* DlgAbout = nullptr;
+    StepsWindow* WndSteps = nullptr;
+    QFileDialog* DlgSaveSteps = nullptr;
 
     QTimer* FIdleTimer = nullptr;
     std::unique_ptr<TextWidths> FGridWidths;
@@ -310,6 +327,10 @@ private:
     // The input panel's stored height until the window is first shown.
     std::optional<int> FStoredInpHeight;
     bool FSettingsRead = false;
+    // The Steps window's section: written back once the file had it or the
+    // window was opened, so that a file never shows it otherwise.
+    StepsSettings FStepsSettings;
+    bool FStepsStored = false;
 };
 
 } // namespace kovrin

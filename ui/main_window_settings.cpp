@@ -11,6 +11,7 @@
 
 #include "files/ini_file.h"
 #include "ui/busy_cursor.h"
+#include "ui/steps_window.h"
 #include "ui/window_placement.h"
 
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace kovrin {
 
@@ -74,6 +76,11 @@ void TMainWindow::LoadSettings() {
     // window then has: a height stored on a larger screen must not make the
     // window taller than this one.
     FStoredInpHeight = std::max(0, stored.InpHeight);
+    FStepsStored = !file.ReadString("Steps", "Width", "").empty();
+    FStepsSettings = ReadStepsSettings(file, FStepsSettings);
+    if (WndSteps) {
+        WndSteps->ApplySettings(FStepsSettings);
+    }
     FSession->StartUp(stored);
 }
 
@@ -82,7 +89,11 @@ bool TMainWindow::SaveSettings() {
     try {
         BusyCursor busy;
         TIniFile file(NativePath(FSetup.SettingsFile));
-        WriteSettings(file, CurrentSettings());
+        std::vector<IniValue> steps;
+        if (WndSteps || FStepsStored) {
+            steps = StepsSettingsValues(WndSteps ? WndSteps->CurrentSettings() : FStepsSettings);
+        }
+        WriteSettings(file, CurrentSettings(), steps);
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());
     }

@@ -56,6 +56,7 @@ void TMainWindow::Retranslate() {
     if (DlgFont) {
         DlgFont->SetColorCaption(Text(TextId::FontColor));
     }
+    RetranslateSteps();
     GrpInpMatrix->setTitle(Text(TextId::Coefficients));
     GrpInpVector->setTitle(Text(TextId::Constants));
     GrpInverse->setTitle(Text(TextId::InverseMatrix));

@@ -1,0 +1,35 @@
+#pragma once
+// The elimination of a system as the row operations that make it, in two
+// arithmetics.
+//
+// ExactSteps works in exact rationals on the decimals the stored values stand
+// for (Rational::FromStored), as taught by hand: the pivot of column j is the
+// diagonal value unless that is zero, when row j is exchanged with the first
+// row below holding a non-zero value; a column with no such row ends the run
+// (NoPivot). It never overflows.
+//
+// FloatSteps repeats Eliminate (core/elimination.h) operation for operation in
+// Extended: the same threshold row exchange, the same rounding of every
+// product, quotient and difference, the same determinant check and the same
+// overflow rule, so the matrix after its last step holds Eliminate's workspace
+// bit for bit (but for the sign of zeros, which no text shows). An overflow
+// ends the run as StepEnd::Overflow instead of throwing.
+//
+// Both: the pivot row is divided by its pivot (left out when the pivot is 1),
+// then every other row with a non-zero value in the pivot column gets minus
+// that value times the pivot row (left out when the value is zero). The pivot
+// column becomes exactly 1 and 0. Steps work on all 2N+1 columns [A | b | I].
+// state.FRowCount must be 2..25 and the used cells of A finite; state is only
+// read. Nothing throws except std::bad_alloc.
+
+#include "core/equation_state.h"
+#include "core/extended.h"
+#include "core/rational.h"
+#include "core/step_record.h"
+
+namespace kovrin {
+
+StepRecord<Rational> ExactSteps(const EquationState& state);
+StepRecord<Extended> FloatSteps(const EquationState& state);
+
+} // namespace kovrin

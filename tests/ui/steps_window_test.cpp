@@ -1,0 +1,330 @@
+// The Steps window: opened from View > Steps (F4), following each Solve and
+// the language, large systems without delay, copying in three forms, saving
+// and printing, and its own section of the settings file.
+
+#include "message_box_catcher.h"
+#include "modal_script.h"
+#include "window_test_support.h"
+
+#include "core/step_texts.h"
+#include "ui/adapters/steps_model.h"
+#include "ui/main_window.h"
+#include "ui/steps_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <random>
+
+using namespace kovrin;
+
+class StepsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void f4OpensTheWindowOnTheSolvedSystem();
+    void followsEverySolveAndTheLanguage();
+    void withoutAnEliminationSaysHowToGetOne();
+    void followsTheFractionFormAndTheExactSwitch();
+    void orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns();
+    void stepsOfAnEarlierSystemAreDropped();
+    void copiesTextHtmlAndLatex();
+    void savesHtmlOrLatexByTheChosenKind();
+    void printsToPdfWithoutAPrinter();
+    void printCommandOpensQtsPrintDialog();
+    void keepsItsPlaceAndOptionsInItsOwnSection();
+    void aSettingsFileNeverShowsTheSectionUnasked();
+
+private:
+    void EnterTextbook();
+    void Solve() { FWindow->Model().Solve(); }
+    StepsWindow& Steps() { return FWindow->Steps(); }
+    QAbstractItemModel& Table() { return *Steps().Table()->model(); }
+    QString CellText(int row, int col) { return Table().index(row, col).data().toString(); }
+    QString Ini() const { return FDir->filePath(QStringLiteral("kovrin.ini")); }
+    void OpenWithF4();
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TMainWindow> FWindow;
+    std::unique_ptr<MessageBoxCatcher> FBoxes;
+};
+
+void StepsWindowTest::init() {
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FBoxes = std::make_unique<MessageBoxCatcher>();
+    ShowWindow(FWindow, WindowSetup{Ini(), {'.', ','}});
+}
+
+void StepsWindowTest::cleanup() {
+    FWindow.reset();
+    FBoxes.reset();
+    FDir.reset();
+}
+
+// A zero first pivot: rows 1 and 2 are exchanged first.
+void StepsWindowTest::EnterTextbook() {
+    Session& session = FWindow->Model();
+    session.SetOrder(3);
+    const char* cells[3][4] = {{"0", "2", "1", "3"}, {"1", "1", "1", "6"}, {"2", "1", "0", "4"}};
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            QVERIFY(session.SetEntry(i, j, QString::fromLatin1(cells[i - 1][j - 1])));
+        }
+    }
+}
+
+void StepsWindowTest::OpenWithF4() {
+    QTest::keyClick(FWindow.get(), Qt::Key_F4);
+    QTRY_VERIFY(Steps().isVisible());
+}
+
+void StepsWindowTest::f4OpensTheWindowOnTheSolvedSystem() {
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    QCOMPARE(Steps().windowTitle(), QStringLiteral("Steps"));
+    QCOMPARE(CellText(0, 0), QStringLiteral("Start"));
+    QCOMPARE(CellText(1, 2), QStringLiteral("2"));
+    // Then the exchange, with the rows it changed marked.
+    QCOMPARE(CellText(5, 0), QStringLiteral("R1 \u2194 R2"));
+    QCOMPARE(CellText(6, 2), QStringLiteral("1"));
+    QCOMPARE(Table().index(7, 2).data(Qt::BackgroundRole).value<QColor>(), StepsModel::ChangedColor);
+    QCOMPARE(Table().index(6, 1).data(Qt::BackgroundRole).value<QColor>(), StepsModel::PivotColor);
+    QVERIFY(!Table().index(8, 2).data(Qt::BackgroundRole).isValid());
+    // The tool-bar button and the menu item are the same command.
+    QVERIFY(Component<QWidget>(FWindow.get(), "BtnSteps")->isVisible());
+    QCOMPARE(Component<QAction>(FWindow.get(), "MnuViewSteps")->shortcut(), QKeySequence(Qt::Key_F4));
+}
+
+void StepsWindowTest::followsEverySolveAndTheLanguage() {
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    QVERIFY(FWindow->Model().SetEntry(1, 1, QStringLiteral("5")));
+    // Typing alone changes no step: they belong to the system as solved.
+    QCOMPARE(CellText(1, 1), QStringLiteral("0"));
+    Solve();
+    QCOMPARE(CellText(1, 1), QStringLiteral("5"));
+    QCOMPARE(CellText(5, 0), QStringLiteral("R1 \u2190 R1 / 5"));
+    FWindow->Model().SwitchLanguage(Language::Dutch);
+    QCOMPARE(Steps().windowTitle(), QStringLiteral("Stappen"));
+    QCOMPARE(CellText(0, 0), QStringLiteral("Begin"));
+    QCOMPARE(Component<QCheckBox>(&Steps(), "ChkIdentity")->text(),
+             QStringLiteral("De eenheidskolommen tonen"));
+    QCOMPARE(Component<QAction>(FWindow.get(), "MnuViewSteps")->text(), QStringLiteral("&Stappen"));
+}
+
+void StepsWindowTest::withoutAnEliminationSaysHowToGetOne() {
+    FWindow->Model().SetOrder(4);
+    OpenWithF4();
+    QCOMPARE(Table().rowCount(), 0);
+    QCOMPARE(Component<QLabel>(&Steps(), "LblSteps")->text(),
+             QStringLiteral("Solve a system to see its steps"));
+    QVERIFY(!Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->isEnabled());
+    QVERIFY(!Component<QAction>(FWindow.get(), "MnuFilePrint")->isEnabled());
+    Solve();
+    QVERIFY(Table().rowCount() > 0);
+    QVERIFY(Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->isEnabled());
+    QVERIFY(Component<QAction>(FWindow.get(), "MnuFilePrint")->isEnabled());
+}
+
+void StepsWindowTest::followsTheFractionFormAndTheExactSwitch() {
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    // R2 <- R2 / 2 leaves 1/2 and 3/2 in row 2.
+    QCOMPARE(CellText(15, 0), QStringLiteral("R2 \u2190 R2 / 2"));
+    QCOMPARE(CellText(17, 3), QStringLiteral("0.5"));
+    FWindow->Model().SetDisplayMode(DisplayFraction);
+    QCOMPARE(CellText(17, 3), QStringLiteral("1/2"));
+    QCOMPARE(CellText(17, 4), QStringLiteral("3/2"));
+    QVERIFY(Component<QLabel>(&Steps(), "LblSteps")->text().contains(QStringLiteral("exact")));
+    // Without exact results the steps are the 80-bit elimination's: rows 1
+    // and 3 exchange first (2 is the largest candidate), unlike by hand.
+    Component<QAction>(FWindow.get(), "MnuOptExact")->trigger();
+    QVERIFY(Component<QLabel>(&Steps(), "LblSteps")->text().contains(QStringLiteral("80-bit")));
+    QCOMPARE(CellText(5, 0), QStringLiteral("R1 \u2194 R3"));
+}
+
+void StepsWindowTest::orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns() {
+    Session& session = FWindow->Model();
+    session.SetOrder(25);
+    std::mt19937 generator(25);
+    std::uniform_int_distribution<int> value(-9, 9);
+    for (int i = 1; i <= 25; ++i) {
+        for (int j = 1; j <= 26; ++j) {
+            QVERIFY(session.SetEntry(i, j, QString::number(value(generator))));
+        }
+    }
+    QVERIFY(session.Solve());
+    OpenWithF4();
+    // Exact steps this large come from a worker thread while the window says so.
+    QVERIFY(Steps().Computing());
+    QCOMPARE(Component<QLabel>(&Steps(), "LblSteps")->text(), QStringLiteral("Computing the steps..."));
+    QTRY_VERIFY(!Steps().Computing());
+    Component<QCheckBox>(&Steps(), "ChkIdentity")->setChecked(true);
+    QCOMPARE(Table().columnCount(), 52);
+    const auto steps = Steps().Steps();
+    QVERIFY(steps->StepCount() > 600);
+    QCOMPARE(Table().rowCount(), (steps->StepCount() + 1) * 27);
+
+    // A timer keeps ticking while the view scrolls to the end and paints.
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    QTableView* view = Steps().Table();
+    view->scrollToBottom();
+    const int before = ticks;
+    QTRY_VERIFY(ticks > before + 10);
+    QTRY_COMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    const int lastRow = Table().rowCount() - 1;
+    QTRY_VERIFY(view->rowAt(view->viewport()->height() - 1) >= lastRow - 1);
+    // The last matrix is [I | x | inverse]: a 1 on the diagonal of its last row.
+    QCOMPARE(CellText(lastRow - 1, 25), QStringLiteral("1"));
+    QCOMPARE(CellText(lastRow - 1, 24), QStringLiteral("0"));
+    view->grab(); // paints the cells in view
+    QVERIFY(ticks > before);
+}
+
+void StepsWindowTest::stepsOfAnEarlierSystemAreDropped() {
+    Session& session = FWindow->Model();
+    session.SetOrder(20);
+    for (int i = 1; i <= 20; ++i) {
+        for (int j = 1; j <= 21; ++j) {
+            QVERIFY(session.SetEntry(i, j, QString::number(i == j ? 3 : (i + j) % 2)));
+        }
+    }
+    session.Solve();
+    OpenWithF4();
+    QVERIFY(Steps().Computing());
+    QVERIFY(session.SetEntry(1, 1, QStringLiteral("7")));
+    session.Solve();
+    QTRY_VERIFY(!Steps().Computing());
+    QApplication::processEvents(); // a finished signal of the first run would come now
+    QCOMPARE(CellText(1, 1), QStringLiteral("7"));
+    QCOMPARE(CellText(22, 0), QStringLiteral("R1 \u2190 R1 / 7"));
+}
+
+void StepsWindowTest::copiesTextHtmlAndLatex() {
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    QTest::mouseClick(Component<QPushButton>(&Steps(), "BtnCopyText"), Qt::LeftButton);
+    QVERIFY(
+        QApplication::clipboard()->text().startsWith(QStringLiteral("Gauss-Jordan elimination in exact")));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("R1 <-> R2\n")));
+    QTest::mouseClick(Component<QPushButton>(&Steps(), "BtnCopyHtml"), Qt::LeftButton);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasHtml());
+    QVERIFY(data->html().contains(QStringLiteral("<table class=\"matrix\">")));
+    QVERIFY(data->text().contains(QStringLiteral("R1 <-> R2")));
+    QTest::mouseClick(Component<QPushButton>(&Steps(), "BtnCopyLatex"), Qt::LeftButton);
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin{bmatrix}")));
+}
+
+void StepsWindowTest::savesHtmlOrLatexByTheChosenKind() {
+    FBoxes.reset(); // the script answers the dialogs here
+    EnterTextbook();
+    Solve();
+    {
+        ModalScript script;
+        script.ChooseFile(FDir->filePath(QStringLiteral("steps")));
+        Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->trigger();
+        QVERIFY(script.Done());
+        QCOMPARE(script.Seen().value(0).Title, QStringLiteral("Save steps as..."));
+        QCOMPARE(script.Seen().value(0).Filters,
+                 (QStringList{"HTML files (*.html *.htm)", "LaTeX files (*.tex)"}));
+    }
+    QVERIFY(Contents(FDir->filePath(QStringLiteral("steps.html"))).startsWith("<!DOCTYPE html>"));
+    {
+        ModalScript script;
+        script.Then([this](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            files->selectNameFilter(QStringLiteral("LaTeX files (*.tex)"));
+            emit files->filterSelected(QStringLiteral("LaTeX files (*.tex)"));
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(FDir->filePath("steps"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->trigger();
+        QVERIFY(script.Done());
+    }
+    QVERIFY(Contents(FDir->filePath(QStringLiteral("steps.tex"))).startsWith("\\documentclass{article}"));
+    // A folder that does not exist: the user is told, and nothing else happens.
+    QVERIFY(!Steps().SaveSteps(FDir->filePath(QStringLiteral("missing/steps.html"))));
+}
+
+void StepsWindowTest::printsToPdfWithoutAPrinter() {
+    EnterTextbook();
+    Solve();
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = FDir->filePath(QStringLiteral("steps.pdf"));
+    printer.setOutputFileName(pdf);
+    Steps().PrintSteps(printer);
+    QVERIFY(Contents(pdf).startsWith("%PDF"));
+}
+
+void StepsWindowTest::printCommandOpensQtsPrintDialog() {
+    FBoxes.reset();
+    EnterTextbook();
+    Solve();
+    ModalScript script;
+    bool printDialog = false;
+    script.Then([&printDialog](QDialog* dialog) {
+        printDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+        dialog->reject();
+    });
+    Component<QAction>(FWindow.get(), "MnuFilePrint")->trigger();
+    QVERIFY(script.Done());
+    QVERIFY(printDialog);
+}
+
+void StepsWindowTest::keepsItsPlaceAndOptionsInItsOwnSection() {
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    Component<QCheckBox>(&Steps(), "ChkCompact")->setChecked(true);
+    Steps().resize(800, 500);
+    QTRY_COMPARE(Steps().width(), 800);
+    FWindow->close();
+    const QByteArray ini = Contents(Ini());
+    QVERIFY2(ini.contains("[Steps]"), ini.constData());
+    QVERIFY(ini.contains("Compact=1"));
+    QVERIFY(ini.contains("Identity=0"));
+    FWindow.reset();
+    ShowWindow(FWindow, WindowSetup{Ini(), {'.', ','}});
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    QVERIFY(Component<QCheckBox>(&Steps(), "ChkCompact")->isChecked());
+    QCOMPARE(Steps().width(), 800);
+    // Compact: the start, then one block per pivot column.
+    QCOMPARE(CellText(5, 0), QStringLiteral("R1 \u2194 R2"));
+    QCOMPARE(CellText(6, 0), QStringLiteral("R3 \u2190 R3 \u2212 2 R1"));
+}
+
+void StepsWindowTest::aSettingsFileNeverShowsTheSectionUnasked() {
+    FWindow->close();
+    QVERIFY(!Contents(Ini()).contains("[Steps]"));
+}
+
+QTEST_MAIN(StepsWindowTest)
+#include "steps_window_test.moc"

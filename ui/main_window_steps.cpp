@@ -1,0 +1,105 @@
+// The main window's commands for the elimination step by step: View > Steps
+// shows the Steps window (built at first use, with its stored place and
+// options), File > Save steps as... writes the steps as HTML or LaTeX and
+// File > Print... prints them through Qt's print dialog. Saving and printing
+// are offered once an elimination belongs to the system shown.
+
+#include "ui/main_window.h"
+
+#include "ui/focus_return.h"
+#include "ui/steps_window.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace kovrin {
+
+namespace {
+
+const QString HtmlSuffix = QStringLiteral("html");
+const QString LatexSuffix = QStringLiteral("tex");
+
+} // namespace
+
+StepsWindow& TMainWindow::Steps() {
+    if (!WndSteps) {
+        WndSteps = new StepsWindow(*FSession, this);
+        WndSteps->ApplySettings(FStepsSettings);
+    }
+    return *WndSteps;
+}
+
+void TMainWindow::MnuViewStepsClick() {
+    StepsWindow& steps = Steps();
+    steps.show();
+    steps.raise();
+    steps.activateWindow();
+}
+
+QFileDialog& TMainWindow::StepsSaveDialog() {
+    if (!DlgSaveSteps) {
+        DlgSaveSteps = NewFileDialog("DlgSaveSteps");
+        DlgSaveSteps->setAcceptMode(QFileDialog::AcceptSave);
+        DlgSaveSteps->setDefaultSuffix(HtmlSuffix);
+        // The suffix follows the kind of file chosen.
+        connect(DlgSaveSteps, &QFileDialog::filterSelected, DlgSaveSteps, [this](const QString& filter) {
+            DlgSaveSteps->setDefaultSuffix(filter.contains(QStringLiteral("*.tex")) ? LatexSuffix
+                                                                                    : HtmlSuffix);
+        });
+        RetranslateSteps();
+    }
+    return *DlgSaveSteps;
+}
+
+void TMainWindow::MnuFileSaveStepsClick() {
+    Run([this] {
+        QFileDialog& dialog = StepsSaveDialog();
+        QString name;
+        {
+            const FocusReturn focus;
+            if (dialog.exec() != QDialog::Accepted) {
+                return;
+            }
+            name = dialog.selectedFiles().value(0);
+        }
+        if (!name.isEmpty() && !Steps().SaveSteps(name)) {
+            ShowMessage(this, Text(TextId::Title), Text(TextId::StepsCannotSave).arg(name));
+        }
+    });
+}
+
+void TMainWindow::MnuFilePrintClick() {
+    Run([this] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        dialog.setObjectName(QStringLiteral("DlgPrint"));
+        const FocusReturn focus;
+        if (dialog.exec() == QDialog::Accepted) {
+            Steps().PrintSteps(printer);
+        }
+    });
+}
+
+void TMainWindow::ShowStepsCommands() {
+    const bool available = FSession->HasElimination();
+    MnuFileSaveSteps->setEnabled(available);
+    MnuFilePrint->setEnabled(available);
+}
+
+void TMainWindow::RetranslateSteps() {
+    MnuView->setTitle(Text(TextId::MenuView));
+    MnuViewSteps->setText(Text(TextId::MenuSteps));
+    MnuViewSteps->setToolTip(Text(TextId::HintSteps));
+    MnuFileSaveSteps->setText(Text(TextId::MenuSaveSteps));
+    MnuFilePrint->setText(Text(TextId::MenuPrint));
+    if (DlgSaveSteps) {
+        DlgSaveSteps->setWindowTitle(Text(TextId::MenuSaveSteps).remove(QLatin1Char('&')));
+        DlgSaveSteps->setNameFilters({Text(TextId::StepsHtmlFiles) + QStringLiteral(" (*.html *.htm)"),
+                                      Text(TextId::StepsLatexFiles) + QStringLiteral(" (*.tex)")});
+    }
+}
+
+} // namespace kovrin

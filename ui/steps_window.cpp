@@ -1,0 +1,285 @@
+#include "ui/steps_window.h"
+
+#include "session/session_steps.h"
+#include "ui/adapters/steps_model.h"
+#include "ui/busy_cursor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace kovrin {
+
+namespace {
+
+template <class Widget> Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// The matrices whose cells set the width of the value columns: the start,
+// the end and two between. Cells wider than those show in full as hints.
+std::vector<int> SampleSteps(int count) {
+    std::vector<int> steps{0, count / 3, 2 * count / 3, count};
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    return steps;
+}
+
+} // namespace
+
+StepsWindow::StepsWindow(const Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), FSession(session) {
+    setObjectName(QStringLiteral("StepsWindow"));
+    auto* column = new QVBoxLayout(this);
+    auto* options = new QHBoxLayout;
+    ChkCompact = Named(new QCheckBox, "ChkCompact");
+    ChkIdentity = Named(new QCheckBox, "ChkIdentity");
+    BtnCopyText = Named(new QPushButton, "BtnCopyText");
+    BtnCopyHtml = Named(new QPushButton, "BtnCopyHtml");
+    BtnCopyLatex = Named(new QPushButton, "BtnCopyLatex");
+    options->addWidget(ChkCompact);
+    options->addWidget(ChkIdentity);
+    options->addStretch(1);
+    options->addWidget(BtnCopyText);
+    options->addWidget(BtnCopyHtml);
+    options->addWidget(BtnCopyLatex);
+    column->addLayout(options);
+    FHeading = Named(new QLabel, "LblSteps");
+    column->addWidget(FHeading);
+    FModel = new StepsModel(this);
+    FTable = Named(new QTableView, "StepsView");
+    FTable->setModel(FModel);
+    FTable->setShowGrid(false);
+    FTable->setWordWrap(false);
+    FTable->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    FTable->verticalHeader()->hide();
+    // Fixed heights let the view place any row without measuring the others.
+    FTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 4);
+    column->addWidget(FTable, 1);
+    resize(StepsSettings{}.Width, StepsSettings{}.Height);
+
+    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
+    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
+    connect(&session, &Session::Changed, this, &StepsWindow::SessionChanged);
+    connect(ChkCompact, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
+    connect(ChkIdentity, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
+    connect(BtnCopyText, &QPushButton::clicked, this, &StepsWindow::CopyText);
+    connect(BtnCopyHtml, &QPushButton::clicked, this, &StepsWindow::CopyHtml);
+    connect(BtnCopyLatex, &QPushButton::clicked, this, &StepsWindow::CopyLatex);
+    Retranslate();
+}
+
+void StepsWindow::SessionChanged(Session::Changes what) {
+    if (!(what & (Session::Results | Session::Display | Session::LanguageSwitched))) {
+        return;
+    }
+    if (what & Session::LanguageSwitched) {
+        Retranslate();
+    }
+    FStale = true;
+    if (isVisible()) {
+        Update();
+    }
+}
+
+void StepsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FWasShown = true;
+    Update();
+}
+
+std::shared_ptr<const StepTexts> StepsWindow::Steps() {
+    if (FStale) {
+        Update();
+    }
+    if (Computing()) {
+        const BusyCursor busy;
+        FWatcher->waitForFinished();
+        TakeComputed();
+    }
+    return FSteps;
+}
+
+bool StepsWindow::Computing() const {
+    return FComputing;
+}
+
+void StepsWindow::Update() {
+    if (!FStale) {
+        return;
+    }
+    FStale = false;
+    // A computation still running belongs to an earlier system.
+    FComputing = false;
+    FWatcher->disconnect(this);
+    FWatcher->deleteLater();
+    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
+    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
+    const std::optional<EquationState> system = FSession.EliminatedSystem();
+    const StepsForm form = StepsFormOf(FSession);
+    FSteps = nullptr;
+    if (system && form.Exact && system->FRowCount > AsyncOrder) {
+        FComputing = true;
+        FWatcher->setFuture(QtConcurrent::run(
+            [state = *system, form] { return std::shared_ptr<const StepTexts>(StepsOf(state, form)); }));
+        ShowSteps();
+        return;
+    }
+    if (system) {
+        const BusyCursor busy;
+        FSteps = StepsOf(*system, form);
+    }
+    ShowSteps();
+}
+
+void StepsWindow::TakeComputed() {
+    if (!FComputing) {
+        return;
+    }
+    FComputing = false;
+    FSteps = FWatcher->result();
+    ShowSteps();
+}
+
+StepView StepsWindow::View() const {
+    return {ChkCompact->isChecked(), ChkIdentity->isChecked(), FSession.TextLanguage()};
+}
+
+void StepsWindow::ShowSteps() {
+    const StepView view = View();
+    FModel->Show(FSteps, view.Compact, view.Identity, view.TextLanguage);
+    if (FSteps) {
+        FHeading->setText(QString::fromStdString(StepsHeading(*FSteps, view.TextLanguage)));
+    } else {
+        FHeading->setText(Text(Computing() ? TextId::StepsComputing : TextId::StepsNone));
+    }
+    SizeColumns();
+}
+
+void StepsWindow::SizeColumns() {
+    if (!FSteps) {
+        return;
+    }
+    const QFontMetrics metrics = FTable->fontMetrics();
+    int label = metrics.horizontalAdvance(Text(TextId::StepsStart));
+    for (const QString& text : FModel->OperationLabels()) {
+        label = std::max(label, metrics.horizontalAdvance(text));
+    }
+    int cell = metrics.horizontalAdvance(QStringLiteral("-0"));
+    const int columns = FModel->columnCount() - 1;
+    for (const int step : SampleSteps(FSteps->StepCount())) {
+        for (int i = 1; i <= FSteps->Order(); ++i) {
+            for (int j = 1; j <= columns; ++j) {
+                cell = std::max(cell,
+                                metrics.horizontalAdvance(QString::fromStdString(FSteps->Cell(step, i, j))));
+            }
+        }
+    }
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
+    FTable->horizontalHeader()->setDefaultSectionSize(cell + padding);
+    FTable->horizontalHeader()->resizeSection(0, label + padding);
+}
+
+void StepsWindow::CopyText() {
+    if (const auto steps = Steps()) {
+        QApplication::clipboard()->setText(QString::fromStdString(StepsAsText(*steps, View())));
+    }
+}
+
+void StepsWindow::CopyHtml() {
+    if (const auto steps = Steps()) {
+        auto* mime = new QMimeData;
+        mime->setHtml(QString::fromStdString(StepsAsHtml(*steps, View())));
+        mime->setText(QString::fromStdString(StepsAsText(*steps, View())));
+        QApplication::clipboard()->setMimeData(mime);
+    }
+}
+
+void StepsWindow::CopyLatex() {
+    if (const auto steps = Steps()) {
+        QApplication::clipboard()->setText(QString::fromStdString(StepsAsLatex(*steps, View())));
+    }
+}
+
+bool StepsWindow::SaveSteps(const QString& name) {
+    const auto steps = Steps();
+    if (!steps) {
+        return false;
+    }
+    const bool latex = QFileInfo(name).suffix().compare(QStringLiteral("tex"), Qt::CaseInsensitive) == 0;
+    const std::string document = latex ? StepsAsLatex(*steps, View()) : StepsAsHtml(*steps, View());
+    QSaveFile file(name);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(document.data(), static_cast<qint64>(document.size())) ==
+               static_cast<qint64>(document.size()) &&
+           file.commit();
+}
+
+void StepsWindow::PrintSteps(QPrinter& printer) {
+    const auto steps = Steps();
+    if (!steps) {
+        return;
+    }
+    const BusyCursor busy;
+    QTextDocument document;
+    document.setHtml(QString::fromStdString(StepsAsHtml(*steps, View())));
+    document.print(&printer);
+}
+
+StepsSettings StepsWindow::CurrentSettings() const {
+    StepsSettings settings = FApplied;
+    if (FWasShown) {
+        settings.Left = pos().x();
+        settings.Top = pos().y();
+        settings.Width = width();
+        settings.Height = height();
+    }
+    settings.Compact = ChkCompact->isChecked();
+    settings.Identity = ChkIdentity->isChecked();
+    return settings;
+}
+
+void StepsWindow::ApplySettings(const StepsSettings& settings) {
+    FApplied = settings;
+    {
+        const QSignalBlocker compact(ChkCompact);
+        const QSignalBlocker identity(ChkIdentity);
+        ChkCompact->setChecked(settings.Compact);
+        ChkIdentity->setChecked(settings.Identity);
+    }
+    ShowSteps();
+    resize(std::max(200, settings.Width), std::max(150, settings.Height));
+    if (settings.Left != StepsSettings::NoPlace && settings.Top != StepsSettings::NoPlace) {
+        move(settings.Left, settings.Top);
+    }
+}
+
+void StepsWindow::Retranslate() {
+    setWindowTitle(Text(TextId::StepsTitle));
+    ChkCompact->setText(Text(TextId::StepsCompact));
+    ChkIdentity->setText(Text(TextId::StepsIdentity));
+    BtnCopyText->setText(Text(TextId::StepsCopyText));
+    BtnCopyHtml->setText(Text(TextId::StepsCopyHtml));
+    BtnCopyLatex->setText(Text(TextId::StepsCopyLatex));
+    if (!FSteps) {
+        FHeading->setText(Text(Computing() ? TextId::StepsComputing : TextId::StepsNone));
+    }
+}
+
+} // namespace kovrin

@@ -1,0 +1,100 @@
+#pragma once
+// The Steps window: the elimination of the session's system step by step,
+// beside the main window and not modal. It follows the session: after each
+// elimination, a change of display form or language, it shows the steps of
+// the system as last eliminated (Session::EliminatedSystem) in the
+// arithmetic and form in force; without an elimination it says how to get
+// one. While hidden it only notes that its steps are out of date and brings
+// them up to date when shown or asked for. Exact steps of a large system
+// (N > AsyncOrder) are computed on a worker thread (rationals of hundreds of
+// digits take a few tenths of a second at N = 25) while the window says so;
+// steps asked for meanwhile (copy, save, print) wait for them. Steps of a
+// system the session has moved on from are dropped when they arrive.
+//
+// The table (a StepsModel in a QTableView with fixed row heights) formats
+// only the cells in view, so N = 25 with [A | b | I] and hundreds of steps
+// scrolls without delay. Two check boxes choose the compact view and the
+// identity columns; three buttons copy the steps as text, HTML (with a text
+// fallback) and LaTeX. SaveSteps writes LaTeX for a ".tex" name and HTML
+// otherwise; PrintSteps prints the HTML document through any QPrinter (a PDF
+// file needs no printer). The geometry and both options come from and go to
+// the [Steps] section of the settings file (StepsSettings).
+
+#include "files/steps_settings.h"
+#include "session/session.h"
+#include "session/step_documents.h"
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QTableView;
+
+namespace kovrin {
+
+class StepsModel;
+class StepTexts;
+
+class StepsWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int AsyncOrder = 12;
+
+    StepsWindow(const Session& session, QWidget* parent);
+
+    // Null while the session has no elimination.
+    std::shared_ptr<const StepTexts> Steps();
+    // The view options and language the documents follow.
+    StepView View() const;
+
+    void CopyText();
+    void CopyHtml();
+    void CopyLatex();
+    // False when the file could not be written.
+    bool SaveSteps(const QString& name);
+    void PrintSteps(QPrinter& printer);
+
+    // The place and size shown last, or those applied while never shown.
+    StepsSettings CurrentSettings() const;
+    void ApplySettings(const StepsSettings& settings);
+    void Retranslate();
+
+    QTableView* Table() const { return FTable; }
+    // True while steps are computed on the worker thread.
+    bool Computing() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SessionChanged(Session::Changes what);
+    // Computes the steps anew when they are out of date.
+    void Update();
+    void ShowSteps();
+    void TakeComputed();
+    void SizeColumns();
+    QString Text(TextId id) const { return FSession.Text(id); }
+
+    const Session& FSession;
+    std::shared_ptr<const StepTexts> FSteps;
+    QFutureWatcher<std::shared_ptr<const StepTexts>>* FWatcher = nullptr;
+    bool FStale = true;
+    bool FComputing = false;
+    bool FWasShown = false;
+    StepsSettings FApplied;
+    StepsModel* FModel = nullptr;
+    QTableView* FTable = nullptr;
+    QLabel* FHeading = nullptr;
+    QCheckBox* ChkCompact = nullptr;
+    QCheckBox* ChkIdentity = nullptr;
+    QPushButton* BtnCopyText = nullptr;
+    QPushButton* BtnCopyHtml = nullptr;
+    QPushButton* BtnCopyLatex = nullptr;
+};
+
+} // namespace kovrin
