@@ -1,5 +1,6 @@
 #include "core/exact_solver.h"
 
+#include "core/integer.h"
 #include "core/shortest_decimal.h"
 
 #include <flint/fmpz.h>
@@ -27,18 +28,6 @@ private:
     fmpz_mat_t FValue;
 };
 
-// An fmpz that clears itself.
-class Integer {
-public:
-    Integer() { fmpz_init(FValue); }
-    ~Integer() { fmpz_clear(FValue); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    fmpz* Get() { return FValue; }
-
-private:
-    fmpz_t FValue;
-};
 
 // The decimals of one row of [A | b]: value (i, j) = Digits x 10^Scale[j].
 struct DecimalRow {

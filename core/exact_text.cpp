@@ -1,6 +1,7 @@
 #include "core/exact_text.h"
 
 #include "core/digit_layout.h"
+#include "core/integer.h"
 
 #include <flint/fmpz.h>
 
@@ -12,18 +13,6 @@ namespace kovrin {
 
 namespace {
 
-// An fmpz that clears itself; the few temporaries below need nothing more.
-class Integer {
-public:
-    Integer() { fmpz_init(FValue); }
-    ~Integer() { fmpz_clear(FValue); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    fmpz* Get() { return FValue; }
-
-private:
-    fmpz_t FValue;
-};
 
 // floor(|value| x 10^shift) into `quotient`, the remainder's relation to half
 // the divisor into `half` (-1 below, 0 equal, 1 above).

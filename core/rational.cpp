@@ -1,5 +1,7 @@
 #include "core/rational.h"
 
+#include "core/integer.h"
+
 #include <flint/fmpz.h>
 
 #include <memory>
@@ -29,28 +31,21 @@ Rational::Rational(const ShortDecimal& decimal) {
     if (decimal.Digits.empty()) {
         return;
     }
-    fmpz_t digits;
-    fmpz_t power;
-    fmpz_t one;
-    fmpz_init(digits);
-    fmpz_init_set_ui(one, 1);
-    fmpz_init(power);
-    fmpz_set_str(digits, decimal.Digits.c_str(), 10);
+    Integer digits;
+    Integer power(10);
+    const Integer one(1);
+    fmpz_set_str(digits.Get(), decimal.Digits.c_str(), 10);
     if (decimal.Negative) {
-        fmpz_neg(digits, digits);
+        fmpz_neg(digits.Get(), digits.Get());
     }
     const long scale = static_cast<long>(decimal.Exponent) - static_cast<long>(decimal.Digits.size());
-    fmpz_set_ui(power, 10);
-    fmpz_pow_ui(power, power, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    fmpz_pow_ui(power.Get(), power.Get(), static_cast<unsigned long>(scale < 0 ? -scale : scale));
     if (scale < 0) {
-        fmpq_set_fmpz_frac(FValue, digits, power);
+        fmpq_set_fmpz_frac(FValue, digits.Get(), power.Get());
     } else {
-        fmpz_mul(digits, digits, power);
-        fmpq_set_fmpz_frac(FValue, digits, one);
+        fmpz_mul(digits.Get(), digits.Get(), power.Get());
+        fmpq_set_fmpz_frac(FValue, digits.Get(), one.Get());
     }
-    fmpz_clear(one);
-    fmpz_clear(power);
-    fmpz_clear(digits);
 }
 
 Rational Rational::FromStored(Extended value) {
