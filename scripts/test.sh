@@ -35,6 +35,8 @@ bash "$root/scripts/package-check.sh" "$root/build"
 
 echo "== benchmarks build and run once"
 "$root/build/bench/core_bench" --benchmark_min_time=0.01 >/dev/null
+"$root/build/bench/exact_bench" --benchmark_min_time=0.01 >/dev/null
+"$root/build/bench/steps_bench" --benchmark_min_time=0.01 >/dev/null
 QT_QPA_PLATFORM=offscreen "$root/build/bench/ui/ui_bench" --benchmark_min_time=0.01 >/dev/null
 
 echo "== sanitizers"
