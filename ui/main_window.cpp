@@ -103,6 +103,11 @@ TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
     ConnectHandlers();
     ShowStepsCommands();
     SetUpGrids();
+    // The menus show no pictures: the tool bar does. The commands are the
+    // window's children, not its actions, so they are found as children.
+    for (QAction* item : findChildren<QAction*>()) {
+        item->setIconVisibleInMenu(false);
+    }
     Retranslate();
     ApplyGridFont();
     // The inner size for now: the frame is not known before the window is
@@ -186,10 +191,6 @@ void TMainWindow::CreateActions() {
     MnuFilePrint = AddAction("MnuFilePrint", "&Print...");
     for (QAction* item : {MnuOptToolBar, MnuOptHints, MnuOptExact, MnuOptLngUS, MnuOptLngNL}) {
         item->setCheckable(true);
-    }
-    // The menus show no pictures: the tool bar does.
-    for (QAction* item : actions()) {
-        item->setIconVisibleInMenu(false);
     }
     // Solve is the window's default button: Enter presses it from any control,
     // as in a dialog (Qt honours default buttons only inside dialogs).

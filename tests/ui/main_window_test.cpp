@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +74,7 @@ private slots:
     void languageSwitchWritesEveryText();
     void languageButtonBringsItsSeparatorBack();
     void shortcutKeysRunTheirCommands();
+    void menusShowNoPictures();
     void standardKeysBesideTheProgramsOwn_data();
     void standardKeysBesideTheProgramsOwn();
     void enterPressesSolve_data();
@@ -584,6 +586,20 @@ void MainWindowTest::shortcutKeysRunTheirCommands() {
 
     QTest::keyClick(FWindow.get(), Qt::Key_X, Qt::AltModifier);
     QVERIFY(!FWindow->isVisible());
+}
+
+// The pictures belong to the tool bar; the menus show captions and keys only.
+void MainWindowTest::menusShowNoPictures() {
+    int items = 0;
+    for (const QMenu* menu : FWindow->menuBar()->findChildren<QMenu*>()) {
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator() && !item->menu()) {
+                ++items;
+                QVERIFY2(!item->isIconVisibleInMenu(), qPrintable(item->objectName()));
+            }
+        }
+    }
+    QVERIFY(items > 10);
 }
 
 void MainWindowTest::standardKeysBesideTheProgramsOwn_data() {
