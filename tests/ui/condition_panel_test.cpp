@@ -79,11 +79,8 @@ private:
 };
 
 void ConditionPanelTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowWindow(FWindow, WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
-    QTRY_VERIFY(!FWindow->SizesStale());
+    ShowInFreshFolder(FDir, FWindow);
     // The warning is about the elimination's rounded results; exact ones are
     // checked on their own.
     FWindow->Model().SetExactEnabled(false);

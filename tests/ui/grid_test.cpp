@@ -74,11 +74,8 @@ private:
 };
 
 void GridTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowWindow(FWindow, WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
-    QTRY_VERIFY(!FWindow->SizesStale());
+    ShowInFreshFolder(FDir, FWindow);
     QGuiApplication::clipboard()->clear();
 }
 
@@ -89,10 +86,7 @@ void GridTest::cleanup() {
 }
 
 void GridTest::SetOrder(int n) {
-    QLineEdit* box = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(n));
-    QCOMPARE(FWindow->State().FRowCount, n);
+    TypeOrder(*FWindow, n);
 }
 
 void GridTest::Type(const char* grid, int col, int row, const QString& text) {

@@ -117,11 +117,8 @@ private:
 void MainWindowTest::init() {
     // Every test starts without a settings file and leaves none beside the
     // program: closing the window writes one.
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowWindow(FWindow, WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
-    WaitForSizing();
+    ShowInFreshFolder(FDir, FWindow);
 }
 
 void MainWindowTest::cleanup() {
@@ -137,10 +134,7 @@ void MainWindowTest::Type(const char* grid, int col, int row, const QString& tex
 }
 
 void MainWindowTest::SetOrder(int n) {
-    QLineEdit* box = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(n));
-    QCOMPARE(FWindow->State().FRowCount, n);
+    TypeOrder(*FWindow, n);
 }
 
 void MainWindowTest::EnterSystem(int n, const QStringList& coefficients, const QStringList& constants) {

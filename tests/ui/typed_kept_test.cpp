@@ -70,11 +70,8 @@ private:
 };
 
 void TypedKeptTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
     FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowWindow(FWindow, WindowSetup{FDir->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
-    QTRY_VERIFY(!FWindow->SizesStale());
+    ShowInFreshFolder(FDir, FWindow);
     QGuiApplication::clipboard()->clear();
 }
 
@@ -85,10 +82,7 @@ void TypedKeptTest::cleanup() {
 }
 
 void TypedKeptTest::SetOrder(int n) {
-    QLineEdit* box = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(n));
-    QCOMPARE(FWindow->State().FRowCount, n);
+    TypeOrder(*FWindow, n);
 }
 
 void TypedKeptTest::FillNumbered(int n) {

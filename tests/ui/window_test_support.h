@@ -5,8 +5,12 @@
 
 #include "ui/main_window.h"
 
+#include "ui/adapters/spin_edit.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QObject>
 #include <QString>
 #include <QtTest>
@@ -52,4 +56,23 @@ inline void ShowWindow(std::unique_ptr<kovrin::TMainWindow>& window, kovrin::Win
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+// A window on the settings file of a fresh folder of its own (none there
+// yet: closing the window writes one), shown and active, its first sizing
+// pass done.
+inline void ShowInFreshFolder(std::unique_ptr<QTemporaryDir>& folder,
+                              std::unique_ptr<kovrin::TMainWindow>& window) {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    ShowWindow(window, kovrin::WindowSetup{folder->filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
+    QTRY_VERIFY(!window->SizesStale());
+}
+
+// Types n over the row-count box's text, as a user changes N.
+inline void TypeOrder(kovrin::TMainWindow& window, int n) {
+    QLineEdit* box = Component<kovrin::SpinEdit>(&window, "EditRowCount")->findChild<QLineEdit*>();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(n));
+    QCOMPARE(window.State().FRowCount, n);
 }
