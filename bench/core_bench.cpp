@@ -11,6 +11,8 @@
 #include "core/elimination.h"
 #include "core/number_text.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -196,58 +198,10 @@ void BM_Parse1300(benchmark::State& st) {
 }
 BENCHMARK(BM_Parse1300)->Unit(benchmark::kMicrosecond);
 
-// The console table, then Eliminate's ratios to its references, taken from
-// the medians when repetitions were asked for.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that a redirected table stays plain text.
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : !medians_.count(name)) {
-                cpu_[name] = run.GetAdjustedCPUTime();
-                if (run.run_type == Run::RT_Aggregate) {
-                    medians_[name] = true;
-                }
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* order : {"2", "10", "25"}) {
-            PrintRatio(order, "BM_BareKernel");
-            PrintRatio(order, "BM_LapackSolve");
-        }
-    }
-
-private:
-    void PrintRatio(const std::string& order, const std::string& reference) {
-        const auto eliminate = cpu_.find("BM_Eliminate/" + order);
-        const auto other = cpu_.find(reference + "/" + order);
-        if (eliminate != cpu_.end() && other != cpu_.end() && other->second > 0) {
-            std::printf("Eliminate/%s : %s/%s = %.2f\n", order.c_str(), reference.c_str(), order.c_str(),
-                        eliminate->second / other->second);
-        }
-    }
-
-    std::map<std::string, double> cpu_;
-    std::map<std::string, bool> medians_;
-};
-
 } // namespace
 } // namespace kovrin
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    kovrin::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kovrin::RunWithRatios(argc, argv,
+                                 {{"BM_Eliminate", "BM_BareKernel"}, {"BM_Eliminate", "BM_LapackSolve"}});
 }

@@ -12,6 +12,8 @@
 #include "core/exact_text.h"
 #include "core/number_text.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 #include <flint/fmpq_mat.h>
 #include <unistd.h>
@@ -113,51 +115,9 @@ BENCHMARK(BM_ExactSolve)->Apply(Arguments);
 BENCHMARK(BM_FlintDixonAndInverse)->Apply(Arguments);
 BENCHMARK(BM_ExactSolve)->Name("Calibrate")->Apply(Calibration);
 
-// The console table, then the exact solve's ratio to FLINT's own routines
-// for each set of arguments measured by both.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                cpu_[run.run_name.str()] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const std::string exact = "BM_ExactSolve/";
-        for (const auto& [name, seconds] : cpu_) {
-            if (name.rfind(exact, 0) != 0) {
-                continue;
-            }
-            const std::string arguments = name.substr(exact.size());
-            const auto flint = cpu_.find("BM_FlintDixonAndInverse/" + arguments);
-            if (flint != cpu_.end() && flint->second > 0) {
-                std::printf("ExactSolve/%s : FlintDixonAndInverse/%s = %.2f\n", arguments.c_str(),
-                            arguments.c_str(), seconds / flint->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> cpu_;
-};
-
 } // namespace
 } // namespace kovrin
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    kovrin::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kovrin::RunWithRatios(argc, argv, {{"BM_ExactSolve", "BM_FlintDixonAndInverse"}});
 }

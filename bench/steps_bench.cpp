@@ -9,6 +9,8 @@
 #include "core/elimination.h"
 #include "core/elimination_steps.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 #include <flint/fmpq_mat.h>
 
@@ -81,47 +83,10 @@ void BM_FlintInverse(benchmark::State& run) {
 }
 BENCHMARK(BM_FlintInverse)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            cpu_[run.run_name.str()] =
-                run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* kind : {"0", "1", "2"}) {
-            Print("BM_FloatSteps", "BM_Eliminate", kind);
-            Print("BM_ExactSteps", "BM_FlintInverse", kind);
-        }
-    }
-
-private:
-    void Print(const std::string& measured, const std::string& reference, const std::string& kind) {
-        const auto a = cpu_.find(measured + "/" + kind);
-        const auto b = cpu_.find(reference + "/" + kind);
-        if (a != cpu_.end() && b != cpu_.end() && b->second > 0) {
-            std::printf("%s/%s : %s/%s = %.2f\n", measured.c_str(), kind.c_str(), reference.c_str(),
-                        kind.c_str(), a->second / b->second);
-        }
-    }
-
-    std::map<std::string, double> cpu_;
-};
-
 } // namespace
 } // namespace kovrin
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    kovrin::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kovrin::RunWithRatios(argc, argv,
+                                 {{"BM_FloatSteps", "BM_Eliminate"}, {"BM_ExactSteps", "BM_FlintInverse"}});
 }

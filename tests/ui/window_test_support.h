@@ -10,9 +10,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>

@@ -1,0 +1,80 @@
+#pragma once
+// The benchmarks' report: Google Benchmark's table, then the ratio of each
+// measured benchmark to its reference with the same arguments, from the CPU
+// times of the one run (the medians where repetitions were asked for), so a
+// target reads as a ratio measured side by side on the same busy machine.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace kovrin {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Each pair: a measured benchmark's name and its reference's, both
+    // without arguments ("BM_Eliminate", "BM_BareKernel").
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    // Colours only on a terminal, so that a redirected table stays plain text.
+    explicit RatioReporter(Pairs pairs)
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), FPairs(std::move(pairs)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !FMedians.count(name))) {
+                FNanoseconds[name] =
+                    run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            }
+            if (median) {
+                FMedians[name] = true;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& [measured, reference] : FPairs) {
+            const std::string prefix = measured + "/";
+            for (const auto& [name, time] : FNanoseconds) {
+                if (name.rfind(prefix, 0) != 0) {
+                    continue;
+                }
+                const std::string arguments = name.substr(prefix.size());
+                const auto other = FNanoseconds.find(reference + "/" + arguments);
+                if (other != FNanoseconds.end() && other->second > 0) {
+                    std::printf("%s : %s/%s = %.2f\n", name.c_str(), reference.c_str(), arguments.c_str(),
+                                time / other->second);
+                }
+            }
+        }
+    }
+
+private:
+    Pairs FPairs;
+    std::map<std::string, double> FNanoseconds;
+    std::map<std::string, bool> FMedians;
+};
+
+// A benchmark program's main: runs what the command line asks for and
+// reports it with the ratios of pairs.
+inline int RunWithRatios(int argc, char** argv, RatioReporter::Pairs pairs) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter(std::move(pairs));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace kovrin
