@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything, the window included, with AddressSanitizer and
-# UndefinedBehaviorSanitizer (gcc) in build-asan and runs all tests, the
-# window tests on the offscreen platform.
+# UndefinedBehaviorSanitizer (gcc) and with the asserts in force in
+# build-asan, and runs all tests, the window tests on the offscreen platform.
 # Exits non-zero on any build failure, test failure or sanitizer report.
 set -euo pipefail
 
@@ -10,7 +10,10 @@ build="${SANITIZE_BUILD_DIR:-$root/build-asan}"
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 
-cmake -S "$root" -B "$build" -DKOVRIN_SANITIZE=ON -DKOVRIN_UI=ON -DKOVRIN_BENCH=OFF -DKOVRIN_WERROR="$werror"
+# Optimised as the release is, but with the asserts in force: the scripted
+# builds define NDEBUG, so this is the one run in which they are checked.
+cmake -S "$root" -B "$build" -DKOVRIN_SANITIZE=ON -DKOVRIN_UI=ON -DKOVRIN_BENCH=OFF -DKOVRIN_WERROR="$werror" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
 cmake --build "$build" -j2
 
 export QT_QPA_PLATFORM=offscreen

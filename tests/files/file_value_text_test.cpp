@@ -13,7 +13,6 @@
 #include <cstring>
 #include <limits>
 #include <random>
-#include <regex>
 
 namespace kovrin {
 namespace {
@@ -59,11 +58,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The layout every value keeps: sign position, one digit, the point, 14 to 20
 // further digits, "E", the exponent's sign and four digits.
-const std::regex Layout(R"([ -][0-9]\.[0-9]{14,20}E[+-][0-9]{4})");
+// (Checked by hand: std::regex trips gcc's uninitialised-use warning under
+// the sanitizers.)
+bool FollowsLayout(const std::string& text) {
+    const auto digit = [&text](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() < 3 || (text[0] != ' ' && text[0] != '-') || !digit(1) || text[2] != '.') {
+        return false;
+    }
+    std::size_t i = 3;
+    while (digit(i)) {
+        ++i;
+    }
+    const std::size_t further = i - 3;
+    return further >= 14 && further <= 20 && text.size() == i + 6 && text[i] == 'E' &&
+           (text[i + 1] == '+' || text[i + 1] == '-') && digit(i + 2) && digit(i + 3) && digit(i + 4) &&
+           digit(i + 5);
+}
 
 void ExpectReadsBack(Extended value) {
     const std::string text = FileValueText(value);
-    EXPECT_TRUE(std::regex_match(text, Layout)) << text;
+    EXPECT_TRUE(FollowsLayout(text)) << text;
     const auto back = ParseFileValue(std::string_view(text).substr(text.front() == ' ' ? 1 : 0));
     ASSERT_TRUE(back.has_value()) << text;
     EXPECT_TRUE(SameBits(*back, value)) << text;
