@@ -1,12 +1,18 @@
 #include "session/exact_job.h"
 
+#include "core/flint_thread.h"
+
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
 namespace kovrin {
 
 void ExactJob::Run() {
-    ExactSolution solved = SolveExactly(Input);
+    ExactSolution solved;
+    {
+        const FlintThreadCleanup cleanup;
+        solved = SolveExactly(Input);
+    }
     const QMutexLocker lock(&FMutex);
     Result = std::move(solved);
     FFinished = true;

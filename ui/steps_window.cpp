@@ -1,5 +1,6 @@
 #include "ui/steps_window.h"
 
+#include "core/flint_thread.h"
 #include "session/session_steps.h"
 #include "ui/adapters/steps_model.h"
 #include "ui/busy_cursor.h"
@@ -137,7 +138,10 @@ void StepsWindow::Update() {
     if (system && form.Exact && system->FRowCount > AsyncOrder) {
         FComputing = true;
         FWatcher->setFuture(QtConcurrent::run(
-            [state = *system, form] { return std::shared_ptr<const StepTexts>(StepsOf(state, form)); }));
+            [state = *system, form] {
+                const FlintThreadCleanup cleanup;
+                return std::shared_ptr<const StepTexts>(StepsOf(state, form));
+            }));
         ShowSteps();
         return;
     }
