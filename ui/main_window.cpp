@@ -143,11 +143,11 @@ QAction* TMainWindow::AddAction(const char* name, const char* caption) {
 void TMainWindow::CreateActions() {
     MnuFileNew = AddAction("MnuFileNew", "&New");
     MnuFileNew->setIcon(Picture("page"));
+    MnuFileNew->setShortcuts(QKeySequence::New);
     MnuFileOpen = AddAction("MnuFileOpen", "&Open...");
     MnuFileOpen->setIcon(Picture("folder"));
     // The program's own keys first (the menu shows the first), then the
     // desktop's standard ones.
-    MnuFileNew->setShortcuts(QKeySequence::New);
     MnuFileOpen->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(QKeySequence::Open)});
     MnuFileSave = AddAction("MnuFileSave", "&Save");
     MnuFileSave->setIcon(Picture("disk"));
