@@ -144,6 +144,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "LaTeX bestanden",
     "De stappen konden niet worden opgeslagen in %1",
     "De stappen worden berekend...",
+    // %1: the file's full path
+    "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.",
 });
 
 } // namespace kovrin

@@ -144,6 +144,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "LaTeX files",
     "The steps could not be saved to %1",
     "Computing the steps...",
+    // %1: the file's full path
+    "The file %1 no longer exists and was removed from the list.",
 });
 
 } // namespace kovrin

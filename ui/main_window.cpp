@@ -13,6 +13,7 @@
 #include "ui/grid_font_dialog.h"
 #include "ui/messages.h"
 #include "ui/pictures.h"
+#include "ui/recent_files_menu.h"
 #include "ui/text_widths.h"
 #include "ui/window_placement.h"
 
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace kovrin {
 
@@ -134,98 +137,47 @@ TMainWindow::~TMainWindow() {
     delete takeCentralWidget();
 }
 
-QAction* TMainWindow::AddAction(const char* name, const char* caption) {
-    auto* action = new QAction(QString::fromLatin1(caption), this);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
 void TMainWindow::CreateActions() {
-    MnuFileNew = AddAction("MnuFileNew", "&New");
-    MnuFileNew->setIcon(Picture("page"));
-    MnuFileNew->setShortcuts(QKeySequence::New);
-    MnuFileOpen = AddAction("MnuFileOpen", "&Open...");
-    MnuFileOpen->setIcon(Picture("folder"));
-    // The program's own keys first (the menu shows the first), then the
-    // desktop's standard ones.
-    MnuFileOpen->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(QKeySequence::Open)});
-    MnuFileSave = AddAction("MnuFileSave", "&Save");
-    MnuFileSave->setIcon(Picture("disk"));
-    MnuFileSave->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QKeySequence::Save)});
-    MnuFileSaveAs = AddAction("MnuFileSaveAs", "Save &As...");
-    // Not every platform theme has standard keys for these two.
-    MnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    MnuFileExit = AddAction("MnuFileExit", "E&xit");
-    MnuFileExit->setIcon(Picture("door"));
-    MnuFileExit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    MnuEditUndo = AddAction("MnuEditUndo", "&Undo");
-    MnuEditUndo->setShortcut(QKeySequence::Undo);
-    MnuEditRedo = AddAction("MnuEditRedo", "&Redo");
-    // Ctrl+Y and Ctrl+Shift+Z both, whatever the desktop's own habit; the
-    // menu shows the first.
-    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
-        if (!redoKeys.contains(key)) {
-            redoKeys << key;
-        }
+    for (const Command& command : Commands()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(command.Name));
+        if (command.Picture)
+            action->setIcon(Picture(command.Picture));
+        action->setShortcuts(KeySequences(command));
+        action->setCheckable(command.Checkable);
+        FActions[static_cast<std::size_t>(command.Id)] = action;
     }
-    MnuEditRedo->setShortcuts(redoKeys);
-    MnuOptToolBar = AddAction("MnuOptToolBar", "&ToolBar");
-    MnuOptHints = AddAction("MnuOptHints", "&Hints");
-    MnuOptHints->setIcon(Picture("bulb"));
-    MnuOptExact = AddAction("MnuOptExact", "&Exact results");
-    MnuOptFont = AddAction("MnuOptFont", "&Font...");
-    MnuOptFont->setIcon(Picture("letter"));
-    MnuOptLngUS = AddAction("MnuOptLngUS", "&English");
-    MnuOptLngUS->setIcon(Picture("flag_uk"));
-    MnuOptLngNL = AddAction("MnuOptLngNL", "&Dutch");
-    MnuOptLngNL->setIcon(Picture("flag_nl"));
-    MnuHelpAbout = AddAction("MnuHelpAbout", "&About...");
-    MnuHelpAbout->setIcon(Picture("question"));
-    MnuHelpAbout->setShortcut(Qt::Key_F1);
-    MnuViewSteps = AddAction("MnuViewSteps", "&Steps");
-    MnuViewSteps->setIcon(Picture("steps"));
-    MnuViewSteps->setShortcut(Qt::Key_F4);
-    MnuFileSaveSteps = AddAction("MnuFileSaveSteps", "Save s&teps as...");
-    MnuFilePrint = AddAction("MnuFilePrint", "&Print...");
-    for (QAction* item : {MnuOptToolBar, MnuOptHints, MnuOptExact, MnuOptLngUS, MnuOptLngNL}) {
-        item->setCheckable(true);
-    }
-    // Solve is the window's default button: Enter presses it from any control,
-    // as in a dialog (Qt honours default buttons only inside dialogs).
-    ActSolve = AddAction("ActSolve", "");
-    ActSolve->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    addAction(ActSolve);
 }
 
 void TMainWindow::CreateMenus() {
-    MnuFile = menuBar()->addMenu(QString());
-    MnuFile->setObjectName(QStringLiteral("MnuFile"));
-    MnuFile->addActions({MnuFileNew, MnuFileOpen, MnuFileSave, MnuFileSaveAs});
-    MnuFile->addSeparator()->setObjectName(QStringLiteral("N2"));
-    MnuFile->addActions({MnuFileSaveSteps, MnuFilePrint});
-    MnuFile->addSeparator()->setObjectName(QStringLiteral("N1"));
-    MnuFile->addAction(MnuFileExit);
-
-    MnuEdit = menuBar()->addMenu(QString());
-    MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
-    MnuEdit->addActions({MnuEditUndo, MnuEditRedo});
-
-    MnuOptions = menuBar()->addMenu(QString());
-    MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
-    MnuOptions->addActions({MnuOptToolBar, MnuOptHints, MnuOptExact, MnuOptFont});
-    MnuOptLanguage = MnuOptions->addMenu(QString());
-    MnuOptLanguage->setObjectName(QStringLiteral("MnuOptLanguage"));
-    MnuOptLanguage->addActions({MnuOptLngUS, MnuOptLngNL});
-
-    MnuView = menuBar()->addMenu(QString());
-    MnuView->setObjectName(QStringLiteral("MnuView"));
-    MnuView->addAction(MnuViewSteps);
-
-    MnuHelp = menuBar()->addMenu(QString());
-    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
-    MnuHelp->addAction(MnuHelpAbout);
+    std::vector<CommandId> placed;
+    for (const MenuSpec& spec : Menus()) {
+        // A sub-menu was made by the menu that holds it.
+        QMenu* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(spec.Name));
+        if (!menu)
+            menu = menuBar()->addMenu(QString());
+        menu->setObjectName(QString::fromLatin1(spec.Name));
+        FMenus.push_back(menu);
+        for (const MenuItem& item : spec.Items) {
+            if (const auto* id = std::get_if<CommandId>(&item)) {
+                menu->addAction(Action(*id));
+                placed.push_back(*id);
+            } else if (const auto* line = std::get_if<Separator>(&item)) {
+                menu->addSeparator()->setObjectName(QString::fromLatin1(line->Name));
+            } else if (const auto* sub = std::get_if<SubMenu>(&item)) {
+                menu->addMenu(QString())->setObjectName(QString::fromLatin1(sub->Name));
+            } else {
+                FRecentFiles = new RecentFilesMenu(*menu);
+                // The hints switch governs the paths' tool tips as it does every hint.
+                menu->installEventFilter(this);
+            }
+        }
+    }
+    // A command in no menu still answers its keys.
+    for (const Command& command : Commands()) {
+        if (std::find(placed.begin(), placed.end(), command.Id) == placed.end())
+            addAction(Action(command.Id));
+    }
 }
 
 void TMainWindow::CreateToolBar() {
@@ -236,27 +188,22 @@ void TMainWindow::CreateToolBar() {
     ToolBar->setFloatable(false);
     ToolBar->setIconSize(QSize(16, 16));
     ToolBar->setContentsMargins(3, 0, 0, 0);
-    const std::pair<QAction*, const char*> buttons[] = {
-        {MnuFileExit, "BtnExit"},     {nullptr, nullptr},           {MnuFileNew, "BtnFileNew"},
-        {MnuFileOpen, "BtnFileOpen"}, {MnuFileSave, "BtnFileSave"}, {nullptr, nullptr},
-        {MnuOptHints, "BtnHints"},    {MnuOptFont, "BtnFont"},      {MnuViewSteps, "BtnSteps"},
-        {nullptr, nullptr},           {MnuHelpAbout, "BtnHelp"},    {nullptr, nullptr},
-        {MnuOptLngUS, "BtnLngUS"},    {MnuOptLngNL, "BtnLngNL"}};
-    for (const auto& [action, name] : buttons) {
-        if (!action) {
+    for (const ToolBarItem& item : ToolBarItems()) {
+        if (!item.Command) {
             ToolBar->addSeparator();
             continue;
         }
+        QAction* action = Action(*item.Command);
         ToolBar->addAction(action);
-        QWidget* button = ToolBar->widgetForAction(action);
-        button->setObjectName(QString::fromLatin1(name));
+        auto* button = static_cast<QToolButton*>(ToolBar->widgetForAction(action));
+        button->setObjectName(
+            QString::fromLatin1(Commands()[static_cast<std::size_t>(*item.Command)].Button));
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
-    }
-    for (QAction* flag : {MnuOptLngUS, MnuOptLngNL}) {
-        auto* button = static_cast<QToolButton*>(ToolBar->widgetForAction(flag));
-        button->setFixedWidth(32);
-        button->setIconSize(QSize(28, 17));
+        if (item.Width > 0) {
+            button->setFixedWidth(item.Width);
+            button->setIconSize(item.PictureSize);
+        }
     }
 }
 
@@ -383,29 +330,12 @@ void TMainWindow::ConnectHandlers() {
     connect(FSession.get(), &Session::Changed, this, &TMainWindow::SessionChanged);
     connect(FSession.get(), &Session::ExactArrived, this, &TMainWindow::ExactArrived);
 
-    connect(MnuFileNew, &QAction::triggered, this, &TMainWindow::MnuFileNewClick);
-    connect(MnuViewSteps, &QAction::triggered, this, &TMainWindow::MnuViewStepsClick);
-    connect(MnuFileSaveSteps, &QAction::triggered, this, &TMainWindow::MnuFileSaveStepsClick);
-    connect(MnuFilePrint, &QAction::triggered, this, &TMainWindow::MnuFilePrintClick);
+    for (const Command& command : Commands())
+        connect(Action(command.Id), &QAction::triggered, this, command.Handler);
+    connect(FRecentFiles, &RecentFilesMenu::Chosen, this, &TMainWindow::OpenRecentFile);
     connect(FSession.get(), &Session::Changed, this, &TMainWindow::ShowStepsCommands);
-    connect(MnuFileOpen, &QAction::triggered, this, &TMainWindow::MnuFileOpenClick);
-    connect(MnuFileSave, &QAction::triggered, this, &TMainWindow::MnuFileSaveClick);
-    connect(MnuFileSaveAs, &QAction::triggered, this, &TMainWindow::MnuFileSaveAsClick);
-    connect(MnuFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(MnuEditUndo, &QAction::triggered, this, &TMainWindow::MnuEditUndoClick);
-    connect(MnuEditRedo, &QAction::triggered, this, &TMainWindow::MnuEditRedoClick);
     connect(&FSession->UndoStack(), &QUndoStack::indexChanged, this, &TMainWindow::ShowUndoSteps);
     connect(&FSession->UndoStack(), &QUndoStack::cleanChanged, this, &TMainWindow::ShowUndoSteps);
-    connect(MnuOptToolBar, &QAction::triggered, this, &TMainWindow::MnuOptToolBarClick);
-    connect(MnuOptHints, &QAction::triggered, this, &TMainWindow::MnuOptHintsClick);
-    connect(MnuOptExact, &QAction::triggered, this, &TMainWindow::MnuOptExactClick);
-    connect(MnuOptFont, &QAction::triggered, this, &TMainWindow::MnuOptFontClick);
-    connect(MnuOptLngUS, &QAction::triggered, this,
-            [this] { Run([this] { FSession->SwitchLanguage(Language::English); }); });
-    connect(MnuOptLngNL, &QAction::triggered, this,
-            [this] { Run([this] { FSession->SwitchLanguage(Language::Dutch); }); });
-    connect(MnuHelpAbout, &QAction::triggered, this, &TMainWindow::MnuHelpAboutClick);
-    connect(ActSolve, &QAction::triggered, BtnSolve, &QPushButton::click);
 
     connect(BtnSolve, &QPushButton::clicked, this, &TMainWindow::BtnSolveClick);
     connect(EditRowCount, &SpinEdit::Changed, this, &TMainWindow::EditRowCountChange);

@@ -26,6 +26,7 @@
 #include "files/steps_settings.h"
 #include "session/session.h"
 #include "ui/about_box.h"
+#include "ui/command_table.h"
 #include "ui/messages.h"
 #include "ui/qt_translations.h"
 
@@ -34,8 +35,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -54,6 +58,7 @@ class ClickGroupBox;
 class GridFontDialog;
 class PaneSplitter;
 class RadioGroup;
+class RecentFilesMenu;
 class SpinEdit;
 class StatusPanels;
 class StepsWindow;
@@ -93,6 +98,9 @@ public:
 
     explicit TMainWindow(WindowSetup setup, QWidget* parent = nullptr);
     ~TMainWindow() override;
+
+    // Every command of the window, in id order (ui/command_table.h).
+    static std::span<const Command> Commands();
 
     Session& Model() { return *FSession; }
     const Session& Model() const { return *FSession; }
@@ -139,7 +147,7 @@ protected:
 
 private:
     // Construction (main_window.cpp)
-    QAction* AddAction(const char* name, const char* caption);
+    QAction* Action(CommandId id) const { return FActions[static_cast<std::size_t>(id)]; }
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
@@ -186,6 +194,8 @@ private:
     void MnuFileOpenClick();
     void MnuFileSaveClick();
     void MnuFileSaveAsClick();
+    void MnuFileExitClick();
+    void OpenRecentFile(const QString& name);
     bool SaveData();
     bool SaveDataAs();
     // True (after telling the user and putting the focus there) while an
@@ -215,6 +225,9 @@ private:
     void MnuOptFontClick();
     void DlgFontApply(const QFont& font, const QColor& color);
     void MnuHelpAboutClick();
+    void MnuOptLngUSClick();
+    void MnuOptLngNLClick();
+    void ActSolveClick();
     void EditRowCountChange();
     void GrpNumDisplayClick();
     void EditPrecisionChange();
@@ -245,33 +258,10 @@ private:
     std::unique_ptr<Session> FSession;
     WindowSetup FSetup;
 
-    // Commands
-    QAction* MnuFileNew = nullptr;
-    QAction* MnuFileOpen = nullptr;
-    QAction* MnuFileSave = nullptr;
-    QAction* MnuFileSaveAs = nullptr;
-    QAction* MnuFileExit = nullptr;
-    QAction* MnuEditUndo = nullptr;
-    QAction* MnuEditRedo = nullptr;
-    QAction* MnuOptToolBar = nullptr;
-    QAction* MnuOptHints = nullptr;
-    QAction* MnuOptExact = nullptr;
-    QAction* MnuOptFont = nullptr;
-    QAction* MnuOptLngUS = nullptr;
-    QAction* MnuOptLngNL = nullptr;
-    QAction* MnuHelpAbout = nullptr;
-    QAction* ActSolve = nullptr;
-    QAction* MnuViewSteps = nullptr;
-    QAction* MnuFileSaveSteps = nullptr;
-    QAction* MnuFilePrint = nullptr;
-
-    // Menus
-    QMenu* MnuFile = nullptr;
-    QMenu* MnuEdit = nullptr;
-    QMenu* MnuOptions = nullptr;
-    QMenu* MnuOptLanguage = nullptr;
-    QMenu* MnuHelp = nullptr;
-    QMenu* MnuView = nullptr;
+    // Commands, by id; the menus in the order of their table
+    std::array<QAction*, CommandCount> FActions{};
+    std::vector<QMenu*> FMenus;
+    RecentFilesMenu* FRecentFiles = nullptr;
 
     QToolBar* ToolBar = nullptr;
 

@@ -10,6 +10,9 @@
 #include "ui/grid_font_dialog.h"
 #include "ui/grid_font_qt.h"
 
+#include <QAction>
+#include <QPushButton>
+
 namespace kovrin {
 
 void TMainWindow::ShowText(TextId id) {
@@ -36,10 +39,14 @@ void TMainWindow::MnuEditRedoClick() {
 }
 
 void TMainWindow::ShowUndoSteps() {
-    MnuEditUndo->setText(FSession->UndoText());
-    MnuEditUndo->setEnabled(FSession->UndoStack().canUndo());
-    MnuEditRedo->setText(FSession->RedoText());
-    MnuEditRedo->setEnabled(FSession->UndoStack().canRedo());
+    Action(CommandId::EditUndo)->setText(FSession->UndoText());
+    Action(CommandId::EditUndo)->setEnabled(FSession->UndoStack().canUndo());
+    Action(CommandId::EditRedo)->setText(FSession->RedoText());
+    Action(CommandId::EditRedo)->setEnabled(FSession->UndoStack().canRedo());
+}
+
+void TMainWindow::MnuFileExitClick() {
+    close();
 }
 
 void TMainWindow::MnuOptToolBarClick() {
@@ -79,6 +86,18 @@ void TMainWindow::DlgFontApply(const QFont& font, const QColor& color) {
 
 void TMainWindow::MnuHelpAboutClick() {
     About().exec();
+}
+
+void TMainWindow::MnuOptLngUSClick() {
+    Run([this] { FSession->SwitchLanguage(Language::English); });
+}
+
+void TMainWindow::MnuOptLngNLClick() {
+    Run([this] { FSession->SwitchLanguage(Language::Dutch); });
+}
+
+void TMainWindow::ActSolveClick() {
+    BtnSolve->click();
 }
 
 void TMainWindow::EditRowCountChange() {

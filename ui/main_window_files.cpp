@@ -1,5 +1,6 @@
 // The file commands of the main window: New, Open, Save and Save As, with the
-// two file dialogs and the busy cursor around every file access; the question
+// two file dialogs and the busy cursor around every file access; the files
+// opened and saved kept in the recent-files list, and opened from it; the question
 // before unsaved work is lost, the title that shows it, and files handed to
 // the window from outside (the command line, a drop).
 
@@ -7,6 +8,7 @@
 
 #include "ui/busy_cursor.h"
 #include "ui/focus_return.h"
+#include "ui/recent_files_menu.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -98,9 +100,24 @@ void TMainWindow::OpenFile(const QString& name) {
         ShowText(TextId::FileFormatWrong);
         return;
     }
+    FRecentFiles->Add(name);
     ShowOpenedCount();
     if (result == Session::OpenResult::NotSolved)
         ShowText(TextId::NoSolution);
+}
+
+void TMainWindow::OpenRecentFile(const QString& name) {
+    Run([this, name] {
+        // Asked before the unsaved-work question: a file that is gone would
+        // only cost the user that answer.
+        if (!QFileInfo::exists(name)) {
+            FRecentFiles->Remove(name);
+            ShowMessage(this, Text(TextId::Title), Text(TextId::RecentFileMissing).arg(name));
+            return;
+        }
+        if (MayDiscardWork())
+            OpenFile(name);
+    });
 }
 
 void TMainWindow::ShowOpenedCount() {
@@ -188,7 +205,9 @@ bool TMainWindow::SaveDataAs() {
         BusyCursor busy;
         saved = FSession->SaveAs(chosen);
     }
-    if (!saved)
+    if (saved)
+        FRecentFiles->Add(chosen);
+    else
         ShowSaveFailure();
     return saved;
 }
@@ -201,7 +220,9 @@ bool TMainWindow::SaveData() {
         BusyCursor busy;
         saved = FSession->Save();
     }
-    if (!saved)
+    if (saved)
+        FRecentFiles->Add(FSession->FileName());
+    else
         ShowSaveFailure();
     return saved;
 }

@@ -11,6 +11,7 @@
 
 #include "files/ini_file.h"
 #include "ui/busy_cursor.h"
+#include "ui/recent_files_menu.h"
 #include "ui/steps_window.h"
 #include "ui/window_placement.h"
 
@@ -78,6 +79,7 @@ void TMainWindow::LoadSettings() {
     FStoredInpHeight = std::max(0, stored.InpHeight);
     FStepsStored = !file.ReadString("Steps", "Width", "").empty();
     FStepsSettings = ReadStepsSettings(file, FStepsSettings);
+    FRecentFiles->Read(file);
     if (WndSteps) {
         WndSteps->ApplySettings(FStepsSettings);
     }
@@ -93,6 +95,7 @@ bool TMainWindow::SaveSettings() {
         if (WndSteps || FStepsStored) {
             steps = StepsSettingsValues(WndSteps ? WndSteps->CurrentSettings() : FStepsSettings);
         }
+        FRecentFiles->AppendValues(steps);
         WriteSettings(file, CurrentSettings(), steps);
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());

@@ -85,16 +85,11 @@ void TMainWindow::MnuFilePrintClick() {
 
 void TMainWindow::ShowStepsCommands() {
     const bool available = FSession->HasElimination();
-    MnuFileSaveSteps->setEnabled(available);
-    MnuFilePrint->setEnabled(available);
+    Action(CommandId::FileSaveSteps)->setEnabled(available);
+    Action(CommandId::FilePrint)->setEnabled(available);
 }
 
 void TMainWindow::RetranslateSteps() {
-    MnuView->setTitle(Text(TextId::MenuView));
-    MnuViewSteps->setText(Text(TextId::MenuSteps));
-    MnuViewSteps->setToolTip(Text(TextId::HintSteps));
-    MnuFileSaveSteps->setText(Text(TextId::MenuSaveSteps));
-    MnuFilePrint->setText(Text(TextId::MenuPrint));
     if (DlgSaveSteps) {
         DlgSaveSteps->setWindowTitle(Text(TextId::MenuSaveSteps).remove(QLatin1Char('&')));
         DlgSaveSteps->setNameFilters({Text(TextId::StepsHtmlFiles) + QStringLiteral(" (*.html *.htm)"),

@@ -24,34 +24,17 @@ namespace kovrin {
 
 void TMainWindow::Retranslate() {
     ShowTitle();
-    MnuFile->setTitle(Text(TextId::MenuFile));
-    MnuEdit->setTitle(Text(TextId::MenuEdit));
+    for (std::size_t i = 0; i < FMenus.size(); ++i)
+        FMenus[i]->setTitle(Text(Menus()[i].Title));
+    // A tool-bar button shows its command's tool tip: the hint where the
+    // command has one.
+    for (const Command& command : Commands()) {
+        Action(command.Id)->setText(Text(command.Caption));
+        if (command.Hint)
+            Action(command.Id)->setToolTip(Text(*command.Hint));
+    }
+    // Undo and Redo name the step they would take.
     ShowUndoSteps();
-    MnuOptions->setTitle(Text(TextId::MenuOptions));
-    MnuOptLanguage->setTitle(Text(TextId::MenuLanguage));
-    MnuHelp->setTitle(Text(TextId::MenuHelp));
-    const std::pair<QAction*, TextId> captions[] = {
-        {MnuFileNew, TextId::MenuFileNew},   {MnuFileOpen, TextId::MenuFileOpen},
-        {MnuFileSave, TextId::MenuFileSave}, {MnuFileSaveAs, TextId::MenuFileSaveAs},
-        {MnuFileExit, TextId::MenuFileExit}, {MnuOptToolBar, TextId::MenuToolBar},
-        {MnuOptHints, TextId::MenuHints},    {MnuOptExact, TextId::MenuExact},
-        {MnuOptFont, TextId::MenuFont},      {MnuOptLngUS, TextId::MenuEnglish},
-        {MnuOptLngNL, TextId::MenuDutch},    {MnuHelpAbout, TextId::MenuAbout},
-    };
-    for (const auto& [action, caption] : captions) {
-        action->setText(Text(caption));
-    }
-    // The hints of the tool-bar buttons, which show their command's tool tip.
-    const std::pair<QAction*, TextId> hints[] = {
-        {MnuFileNew, TextId::HintNew},      {MnuFileOpen, TextId::HintOpen},
-        {MnuFileSave, TextId::HintSave},    {MnuFileExit, TextId::HintExit},
-        {MnuOptHints, TextId::HintHints},   {MnuOptExact, TextId::HintExact},
-        {MnuOptFont, TextId::HintFont},     {MnuHelpAbout, TextId::HintAbout},
-        {MnuOptLngUS, TextId::HintEnglish}, {MnuOptLngNL, TextId::HintDutch},
-    };
-    for (const auto& [action, hint] : hints) {
-        action->setToolTip(Text(hint));
-    }
     RetranslateFileDialogs();
     if (DlgFont) {
         DlgFont->SetColorCaption(Text(TextId::FontColor));

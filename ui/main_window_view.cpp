@@ -104,12 +104,14 @@ void TMainWindow::ShowDisplayOptions() {
 void TMainWindow::ShowSwitches() {
     const bool toolBar = FSession->ToolBarShown();
     ToolBar->setHidden(!toolBar);
-    MnuOptToolBar->setChecked(toolBar);
-    MnuOptHints->setEnabled(toolBar);
-    MnuOptHints->setChecked(toolBar && FSession->ShowHint());
-    MnuOptExact->setChecked(FSession->ExactEnabled());
-    MnuOptLngUS->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::English));
-    MnuOptLngNL->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::Dutch));
+    Action(CommandId::OptToolBar)->setChecked(toolBar);
+    Action(CommandId::OptHints)->setEnabled(toolBar);
+    Action(CommandId::OptHints)->setChecked(toolBar && FSession->ShowHint());
+    Action(CommandId::OptExact)->setChecked(FSession->ExactEnabled());
+    Action(CommandId::OptEnglish)
+        ->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::English));
+    Action(CommandId::OptDutch)
+        ->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::Dutch));
 }
 
 void TMainWindow::ShowOrder() {
@@ -121,7 +123,7 @@ void TMainWindow::ShowStatus() {
     ShowCondition();
     StatusBar->SetText(PanelSource, SourceText());
     StatusBar->SetText(PanelFileName, FSession->FileName());
-    MnuFileSave->setEnabled(!FSession->FileName().isEmpty());
+    Action(CommandId::FileSave)->setEnabled(!FSession->FileName().isEmpty());
 }
 
 QString TMainWindow::SourceText() const {

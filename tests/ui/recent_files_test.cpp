@@ -1,0 +1,209 @@
+// The recent-files list of the real main window: filled by Open, Save As,
+// Save and files from outside, opened from the File menu, a file that is
+// gone removed with a message, and kept across a restart in the settings
+// file.
+
+#include "modal_script.h"
+#include "window_test_support.h"
+
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kovrin;
+
+class RecentFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openAndSaveListTheirFilesNewestFirst();
+    void aFileFromOutsideIsListed();
+    void choosingAnItemOpensItsFile();
+    void choosingAnItemAsksAboutUnsavedWorkFirst();
+    void aFileThatIsGoneIsRemovedWithAMessage_data();
+    void aFileThatIsGoneIsRemovedWithAMessage();
+    void theListSurvivesARestart();
+
+private:
+    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
+    QString Path(const QString& name) const {
+        return QDir(FDir->path()).canonicalPath() + QLatin1Char('/') + name;
+    }
+    void Start() { ShowWindow(FWindow, WindowSetup{FIni, {'.', ','}}); }
+    // The recent-files items the File menu shows, top to bottom.
+    QStringList Items() const;
+    void OpenWithDialog(const QString& path);
+    void StoreList(const QStringList& paths);
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FIni;
+    std::unique_ptr<TMainWindow> FWindow;
+};
+
+void RecentFilesTest::init() {
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FIni = Path(QStringLiteral("kovrin.ini"));
+    Write(Path(QStringLiteral("example.dat")), Example);
+    Write(Path(QStringLiteral("other & more.dat")), Example);
+}
+
+void RecentFilesTest::cleanup() {
+    FWindow.reset();
+    FDir.reset();
+    QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived a command");
+}
+
+QStringList RecentFilesTest::Items() const {
+    QStringList items;
+    const QList<QAction*> actions = Find<QMenu>("MnuFile")->actions();
+    const qsizetype separator = actions.indexOf(Find<QAction>("N3"));
+    for (const QAction* item : actions) {
+        if (!item->objectName().startsWith(QStringLiteral("MnuFileRecent")) || !item->isVisible())
+            continue;
+        // Between Print and Exit, under a line of their own.
+        const qsizetype at = actions.indexOf(item);
+        if (at < actions.indexOf(Find<QAction>("MnuFilePrint")) ||
+            at > actions.indexOf(Find<QAction>("N1")) || at < separator ||
+            !actions.at(separator)->isVisible())
+            return {QStringLiteral("<misplaced>")};
+        items << item->text() + QLatin1Char('|') + item->toolTip();
+    }
+    return items;
+}
+
+void RecentFilesTest::OpenWithDialog(const QString& path) {
+    ModalScript script;
+    script.ChooseFile(path);
+    Find<QAction>("MnuFileOpen")->trigger();
+    QVERIFY(script.Done());
+    QCOMPARE(script.Unexpected(), 0);
+}
+
+void RecentFilesTest::StoreList(const QStringList& paths) {
+    QByteArray section = "[Recent]\r\n";
+    for (int i = 0; i < paths.size(); ++i)
+        section += QStringLiteral("File%1=%2\r\n").arg(i + 1).arg(paths.at(i)).toUtf8();
+    Write(FIni, section);
+}
+
+void RecentFilesTest::openAndSaveListTheirFilesNewestFirst() {
+    Start();
+    QCOMPARE(Items(), QStringList());
+    const QString example = Path(QStringLiteral("example.dat"));
+    const QString other = Path(QStringLiteral("other & more.dat"));
+    const QString copy = Path(QStringLiteral("copy.dat"));
+    OpenWithDialog(example);
+    OpenWithDialog(other);
+    QCOMPARE(Items(), (QStringList{"&1 other && more.dat|" + other, "&2 example.dat|" + example}));
+    {
+        ModalScript script;
+        script.ChooseFile(copy);
+        Find<QAction>("MnuFileSaveAs")->trigger();
+        QVERIFY(script.Done());
+    }
+    QCOMPARE(Items(), (QStringList{"&1 copy.dat|" + copy, "&2 other && more.dat|" + other,
+                                   "&3 example.dat|" + example}));
+    // Opening the first again keeps it where it is; saving the last moves it up.
+    OpenWithDialog(copy);
+    OpenWithDialog(example);
+    Find<QAction>("MnuFileSave")->trigger();
+    QCOMPARE(Items(), (QStringList{"&1 example.dat|" + example, "&2 copy.dat|" + copy,
+                                   "&3 other && more.dat|" + other}));
+}
+
+void RecentFilesTest::aFileFromOutsideIsListed() {
+    Start();
+    FWindow->OpenFromOutside(Path(QStringLiteral("example.dat")));
+    QCOMPARE(Items(), QStringList{"&1 example.dat|" + Path(QStringLiteral("example.dat"))});
+}
+
+void RecentFilesTest::choosingAnItemOpensItsFile() {
+    StoreList({Path(QStringLiteral("other & more.dat")), Path(QStringLiteral("example.dat"))});
+    Start();
+    ModalScript script;
+    Find<QAction>("MnuFileRecent2")->trigger();
+    QApplication::processEvents();
+    QCOMPARE(script.Seen().size(), 0);
+    QCOMPARE(FWindow->FileName(), Path(QStringLiteral("example.dat")));
+    QCOMPARE(FWindow->State().FRowCount, 2);
+    QCOMPARE(FWindow->State().A(1, 2), Extended(-1));
+    QVERIFY(FWindow->State().FSolved);
+    QCOMPARE(Items().first(), "&1 example.dat|" + Path(QStringLiteral("example.dat")));
+}
+
+void RecentFilesTest::choosingAnItemAsksAboutUnsavedWorkFirst() {
+    StoreList({Path(QStringLiteral("example.dat"))});
+    Start();
+    TypeOrder(*FWindow, 4);
+    {
+        ModalScript script;
+        script.Press(QMessageBox::Cancel);
+        Find<QAction>("MnuFileRecent1")->trigger();
+        QVERIFY(script.Done());
+        QCOMPARE(FWindow->State().FRowCount, 4);
+    }
+    ModalScript script;
+    script.Press(QMessageBox::Discard);
+    Find<QAction>("MnuFileRecent1")->trigger();
+    QVERIFY(script.Done());
+    QCOMPARE(FWindow->State().FRowCount, 2);
+}
+
+void RecentFilesTest::aFileThatIsGoneIsRemovedWithAMessage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << QByteArray("MnuOptLngUS")
+                             << QStringLiteral("The file %1 no longer exists and was removed from the list.");
+    QTest::newRow("Dutch") << QByteArray("MnuOptLngNL")
+                           << QStringLiteral(
+                                  "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.");
+}
+
+void RecentFilesTest::aFileThatIsGoneIsRemovedWithAMessage() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, message);
+    const QString gone = Path(QStringLiteral("gone.dat"));
+    StoreList({gone, Path(QStringLiteral("example.dat"))});
+    Start();
+    Find<QAction>(language.constData())->trigger();
+    // Unsaved work is not asked about for a file that cannot be opened.
+    TypeOrder(*FWindow, 4);
+    ModalScript script;
+    script.Press(QMessageBox::Ok);
+    Find<QAction>("MnuFileRecent1")->trigger();
+    QVERIFY(script.Done());
+    QCOMPARE(script.Texts(), QStringList{message.arg(gone)});
+    QCOMPARE(FWindow->State().FRowCount, 4);
+    QCOMPARE(Items(), QStringList{"&1 example.dat|" + Path(QStringLiteral("example.dat"))});
+}
+
+void RecentFilesTest::theListSurvivesARestart() {
+    Start();
+    OpenWithDialog(Path(QStringLiteral("other & more.dat")));
+    OpenWithDialog(Path(QStringLiteral("example.dat")));
+    const QStringList before = Items();
+    QCOMPARE(before.size(), 2);
+    QVERIFY(FWindow->close());
+    FWindow.reset();
+    const QByteArray written = Contents(FIni);
+    QVERIFY(written.contains("[Recent]\r\nFile1=" + Path(QStringLiteral("example.dat")).toUtf8() + "\r\n"));
+    // The other sections come first, as before there was a list.
+    QVERIFY(written.indexOf("[Options]") < written.indexOf("[Recent]"));
+
+    Start();
+    QCOMPARE(Items(), before);
+}
+
+QTEST_MAIN(RecentFilesTest)
+#include "recent_files_test.moc"
