@@ -5,8 +5,10 @@
 // session; it follows the session's Changed signal to show what changed.
 //
 // Each command is one QAction shared by its menu item, its tool-bar button and
-// its shortcut key; Retranslate writes every caption, hint, title and filter
-// of the language in force. Start-up runs when the window is first shown:
+// its shortcut keys, built from its row of the command table
+// (ui/command_table.h); Retranslate writes every caption, hint, title and
+// filter of the language in force. The File menu lists the data files last
+// opened or saved (RecentFilesMenu), kept in the settings file. Start-up runs when the window is first shown:
 // the settings file is read into the session and the window. Every close
 // writes the settings file; a failed write lets the user keep the window open.
 // Close, New, Open and a file handed in from outside (the command line, a

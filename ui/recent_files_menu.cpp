@@ -50,7 +50,6 @@ void RecentFilesMenu::Show() {
         const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         item->setToolTip(path);
-        item->setStatusTip(path);
     }
 }
 

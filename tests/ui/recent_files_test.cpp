@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +35,8 @@ private slots:
     void aFileThatIsGoneIsRemovedWithAMessage_data();
     void aFileThatIsGoneIsRemovedWithAMessage();
     void theListSurvivesARestart();
+    void anItemsHintIsItsFullPath_data();
+    void anItemsHintIsItsFullPath();
 
 private:
     template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
@@ -203,6 +207,38 @@ void RecentFilesTest::theListSurvivesARestart() {
 
     Start();
     QCOMPARE(Items(), before);
+}
+
+void RecentFilesTest::anItemsHintIsItsFullPath_data() {
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("ListedFile") << QByteArray("MnuFileRecent1") << true << true;
+    QTest::newRow("ListedFileWithHintsOff") << QByteArray("MnuFileRecent1") << false << false;
+    // The other items' tool tips belong to the tool bar.
+    QTest::newRow("OtherItem") << QByteArray("MnuFileNew") << true << false;
+}
+
+void RecentFilesTest::anItemsHintIsItsFullPath() {
+    QFETCH(QByteArray, item);
+    QFETCH(bool, hints);
+    QFETCH(bool, shown);
+    StoreList({Path(QStringLiteral("example.dat"))});
+    Start();
+    if (!hints)
+        Find<QAction>("MnuOptHints")->trigger();
+    auto* menu = Find<QMenu>("MnuFile");
+    menu->popup(FWindow->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QPoint point = menu->actionGeometry(Find<QAction>(item.constData())).center();
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QHelpEvent ask(QEvent::ToolTip, point, menu->mapToGlobal(point));
+    QApplication::sendEvent(menu, &ask);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(),
+             shown ? Path(QStringLiteral("example.dat")) : QString());
+    QToolTip::hideText();
+    menu->close();
 }
 
 QTEST_MAIN(RecentFilesTest)
