@@ -1,6 +1,5 @@
 #include "session/recent_files.h"
 
-
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,6 +1,5 @@
 #include "ui/recent_files_menu.h"
 
-
 #include <QAction>
 #include <QEvent>
 #include <QFileInfo>
