@@ -144,6 +144,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "LaTeX bestanden",
     "De stappen konden niet worden opgeslagen in %1",
     "De stappen worden berekend...",
+    "Fout",
 });
 
 } // namespace kovrin

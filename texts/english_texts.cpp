@@ -144,6 +144,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "LaTeX files",
     "The steps could not be saved to %1",
     "Computing the steps...",
+    // the title of the box that tells a settings file could not be written
+    "Error",
 });
 
 } // namespace kovrin

@@ -150,6 +150,7 @@ enum class TextId : int {
     StepsLatexFiles,
     StepsCannotSave,
     StepsComputing,
+    ErrorTitle,
     Count
 };
 
