@@ -2,11 +2,11 @@
 // then the message loop until the main window has closed.
 
 #include "core/program_identity.h"
+#include "session/program_files.h"
 #include "session/solve_command.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
-#include "session/program_files.h"
 #include "ui/steps_command.h"
 
 #include <QApplication>

@@ -20,7 +20,8 @@ QString SaveRefusal(const QString& name) {
     if (!file.absoluteDir().exists())
         return name + QStringLiteral("\nPath does not exist.\nCheck the path and try again.");
     if (ReadOnly(file))
-        return name + QStringLiteral("\nThis file is set to read-only.\nTry again with a different file name.");
+        return name +
+               QStringLiteral("\nThis file is set to read-only.\nTry again with a different file name.");
     return {};
 }
 

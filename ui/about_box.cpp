@@ -136,8 +136,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 void TAboutBox::FormShow() {
     ProgIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    ProgIdn->setText(ProgramIdentity() + QStringLiteral(" - ") +
-                     FSession.Text(TextId::Date));
+    ProgIdn->setText(ProgramIdentity() + QStringLiteral(" - ") + FSession.Text(TextId::Date));
     ProgTitle->setText(FSession.Text(TextId::Title));
     ProgTarget->setText(QStringLiteral("Windows 95"));
     Copyright->setText(MakersNotice);

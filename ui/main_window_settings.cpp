@@ -41,7 +41,8 @@ Settings TMainWindow::CurrentSettings() const {
 
 void TMainWindow::LoadSettings() {
     BusyCursor busy;
-    const StoredSettings stored = ReadSettingsFile(FSetup.SettingsFile, CurrentSettings(), FStepsSettings, pos());
+    const StoredSettings stored =
+        ReadSettingsFile(FSetup.SettingsFile, CurrentSettings(), FStepsSettings, pos());
     const WindowPlace& place = stored.Place;
     FPlacement->Apply(QRect(place.Position.value_or(pos()), place.Size), place.Position.has_value(),
                       place.Maximized);

@@ -61,20 +61,21 @@ class WindowTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(WindowTitleTest, NamesTheFileBeforeTheProgram) {
     const TitleCase& c = GetParam();
-    EXPECT_EQ(WindowTitle(QString::fromUtf8(c.file), c.modified, QStringLiteral("Gauss-Jordan matrix elimination"))
-                  .toStdString(),
-              c.title);
+    EXPECT_EQ(
+        WindowTitle(QString::fromUtf8(c.file), c.modified, QStringLiteral("Gauss-Jordan matrix elimination"))
+            .toStdString(),
+        c.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, WindowTitleTest,
-    testing::Values(TitleCase{"NoFile", "", false, "Gauss-Jordan matrix elimination"},
-                    TitleCase{"NoFileModified", "", true, "*Gauss-Jordan matrix elimination"},
-                    TitleCase{"FileWithoutItsFolder", "/home/user/work/mine.dat", false,
-                              "mine.dat - Gauss-Jordan matrix elimination"},
-                    TitleCase{"FileModified", "/home/user/mine.dat", true,
-                              "*mine.dat - Gauss-Jordan matrix elimination"},
-                    TitleCase{"RelativeName", "three.dat", false, "three.dat - Gauss-Jordan matrix elimination"}),
+    testing::Values(
+        TitleCase{"NoFile", "", false, "Gauss-Jordan matrix elimination"},
+        TitleCase{"NoFileModified", "", true, "*Gauss-Jordan matrix elimination"},
+        TitleCase{"FileWithoutItsFolder", "/home/user/work/mine.dat", false,
+                  "mine.dat - Gauss-Jordan matrix elimination"},
+        TitleCase{"FileModified", "/home/user/mine.dat", true, "*mine.dat - Gauss-Jordan matrix elimination"},
+        TitleCase{"RelativeName", "three.dat", false, "three.dat - Gauss-Jordan matrix elimination"}),
     [](const testing::TestParamInfo<TitleCase>& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -21,7 +21,8 @@ protected:
     void TearDown() override { QStandardPaths::setTestModeEnabled(false); }
 
     QString PerUser() const {
-        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/kovrin.ini");
+        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+               QStringLiteral("/kovrin.ini");
     }
 
     test::TestFolder folder;
@@ -41,7 +42,8 @@ TEST_F(ProgramFilesTest, AProgramFolderThatTakesNoFilesSendsThemToTheUser) {
 TEST_F(ProgramFilesTest, AnInstalledCopyNeverWritesBesideItself) {
     std::filesystem::create_directories(folder / "usr" / "bin");
     std::filesystem::create_directories(folder / "usr" / "share" / "metainfo");
-    test::WriteBytes(folder / "usr" / "share" / "metainfo" / "org.example.kovrin.metainfo.xml", "<component/>");
+    test::WriteBytes(folder / "usr" / "share" / "metainfo" / "org.example.kovrin.metainfo.xml",
+                     "<component/>");
     test::WriteBytes(folder / "usr" / "bin" / "kovrin.ini", "[Options]\r\n");
     EXPECT_EQ(SettingsFileFor(Name(folder / "usr" / "bin" / "kovrin")), PerUser());
 }

@@ -28,7 +28,8 @@ TEST_F(SaveRefusalTest, NewAndWritableFilesMayBeSaved) {
 
 TEST_F(SaveRefusalTest, AMissingFolderIsRefusedWithTheName) {
     const QString name = Name(folder / "missing" / "new.dat");
-    EXPECT_EQ(SaveRefusal(name), name + QStringLiteral("\nPath does not exist.\nCheck the path and try again."));
+    EXPECT_EQ(SaveRefusal(name),
+              name + QStringLiteral("\nPath does not exist.\nCheck the path and try again."));
 }
 
 // Also when run as root, who could write it all the same: the owner's
@@ -36,10 +37,12 @@ TEST_F(SaveRefusalTest, AMissingFolderIsRefusedWithTheName) {
 TEST_F(SaveRefusalTest, AReadOnlyFileIsRefusedWithTheName) {
     const std::filesystem::path locked = folder / "locked.dat";
     test::WriteBytes(locked, "2\r\n");
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(locked,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const QString name = Name(locked);
     EXPECT_EQ(SaveRefusal(name),
-              name + QStringLiteral("\nThis file is set to read-only.\nTry again with a different file name."));
+              name +
+                  QStringLiteral("\nThis file is set to read-only.\nTry again with a different file name."));
 }
 
 } // namespace

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PositionCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SettingsStoreTest, PlacementIsTakenOut) {
-    const StoredSettings stored =
-        Read("[Position]\r\nWidth=900\r\nHeight=500\r\nInpHeight=-20\r\nMaximized=1\r\n[Options]\r\nRowCount=9\r\n");
+    const StoredSettings stored = Read("[Position]\r\nWidth=900\r\nHeight=500\r\nInpHeight=-20\r\nMaximized="
+                                       "1\r\n[Options]\r\nRowCount=9\r\n");
     EXPECT_EQ(stored.Place.Size, QSize(900, 500));
     EXPECT_TRUE(stored.Place.Maximized);
     // A negative height would be no height at all.
