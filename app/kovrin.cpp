@@ -1,11 +1,12 @@
 // The program block: the command line, the application and the main window,
 // then the message loop until the main window has closed.
 
+#include "core/program_identity.h"
+#include "session/program_files.h"
 #include "session/solve_command.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
-#include "ui/program_files.h"
 #include "ui/steps_command.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -27,8 +29,11 @@ QStringList RawArguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QString::fromLatin1(kovrin::ProgramName));
-    QCoreApplication::setApplicationVersion(kovrin::ProgramVersion());
+    // The terminal's "kovrin 1.0"; the name also names the per-user settings folder.
+    QCoreApplication::setApplicationName(QString::fromLatin1(kovrin::ProgramCommand));
+    const std::string_view version = kovrin::ProgramVersion();
+    QCoreApplication::setApplicationVersion(
+        QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size())));
     // Help and version are answered without a display: a GUI application
     // would need one before it could parse anything.
     if (kovrin::AnswersOnTerminal(RawArguments(argc, argv))) {
@@ -48,7 +53,7 @@ int main(int argc, char* argv[]) {
     QString stepsError;
     if (const auto steps = kovrin::ParseStepsCommand(RawArguments(argc, argv), stepsError)) {
         if (!stepsError.isEmpty()) {
-            std::fprintf(stderr, "%s: %s\n", kovrin::ProgramName, stepsError.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s: %s\n", kovrin::ProgramCommand, stepsError.toLocal8Bit().constData());
             return 2;
         }
         return kovrin::RunStepsCommand(*steps, stdout, stderr);

@@ -140,7 +140,7 @@ std::string NumberText(const DecimalDigits& d, int precision, int digits, char d
 std::string LayOutDigits(bool negative, DecimalDigits d, FloatFormat format, int precision, int digits,
                          Separators separators) {
     std::string out(1, negative ? '-' : ' ');
-    const int p = std::clamp(precision, 2, kExpansionDigits);
+    const int p = std::clamp(precision, MinShownDigits, MaxShownDigits);
     const bool numberForm =
         format == FloatFormat::Number || format == FloatFormat::Fixed || format == FloatFormat::Currency;
     long long keep = p;

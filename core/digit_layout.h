@@ -6,6 +6,7 @@
 //
 // Never throws except std::bad_alloc.
 
+#include "core/defaults.h"
 #include "core/number_text.h"
 
 #include <string>
@@ -13,7 +14,7 @@
 namespace kovrin {
 
 // The number of significant digits a magnitude is expanded to before display.
-constexpr int kExpansionDigits = 18;
+constexpr int kExpansionDigits = MaxShownDigits;
 
 // A magnitude as 0.D x 10^E: D holds at most kExpansionDigits digits, rounded
 // to nearest with ties to even, with no leading zero. An empty D is zero, and

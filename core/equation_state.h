@@ -8,6 +8,7 @@
 // The accessors never allocate and never throw; an index outside
 // 1..25 x 1..26 (A) or 1..25 x 1..51 (W) is a programming error (asserted).
 
+#include "core/defaults.h"
 #include "core/extended.h"
 
 #include <cassert>
@@ -15,8 +16,6 @@
 
 namespace kovrin {
 
-inline constexpr int MaxOrder = 25;
-inline constexpr int MinOrder = 2;
 inline constexpr int MatrixColumns = MaxOrder + 1;   // coefficients and the constant
 inline constexpr int WorkColumns = 2 * MaxOrder + 1; // [A | b | I]
 

@@ -13,6 +13,7 @@
 // a per-user configuration folder may not exist yet. Any failure, the folder
 // included, throws IniWriteError with the file's full path.
 
+#include "core/defaults.h"
 #include "files/ini_file.h"
 
 #include <cstdint>
@@ -25,23 +26,23 @@ struct Settings {
     // [Position], in pixels; the first start leaves Left and Top to the system.
     int32_t Left = 0;
     int32_t Top = 0;
-    int32_t Width = 807;
-    int32_t Height = 388;
-    int32_t InpHeight = 144;
+    int32_t Width = DesignWidth;
+    int32_t Height = DesignHeight;
+    int32_t InpHeight = DesignInputHeight;
     // [Font] of the grids.
-    std::string FontName = "Courier";
-    int32_t FontSize = 10;
-    int32_t FontColor = 8388608; // navy
+    std::string FontName = DefaultFontFamily;
+    int32_t FontSize = DefaultFontPoints;
+    int32_t FontColor = DefaultFontColor;
     bool FontBold = false;
     bool FontItalic = false;
     // [Options]
     bool Toolbar = true;
     bool Hints = true;
     int32_t Language = 0;
-    int32_t RowCount = 3;
+    int32_t RowCount = DefaultOrder;
     int32_t NumDispl = 0;
-    int32_t Precision = 6;
-    int32_t Digits = 4;
+    int32_t Precision = DefaultPrecision;
+    int32_t Digits = DefaultDigits;
     // Stored as a one-character string; an empty stored value keeps the current one.
     char DecSep = '.';
     // [Position] again: whether the window was maximised. Left, Top, Width

@@ -1,5 +1,6 @@
 #include "session/clipboard_text.h"
 
+#include "core/defaults.h"
 #include "core/exact_text.h"
 
 #include "core/number_text.h"
@@ -95,7 +96,8 @@ TextBlock SystemBlock(const EquationState& state, char decimalSeparator) {
 }
 
 QString FullPrecisionText(const Quotient& value, char decimalSeparator) {
-    const std::string text = FormatExact(value, FloatFormat::Exponent, 18, 2, Separators{decimalSeparator, '\0'});
+    const std::string text =
+        FormatExact(value, FloatFormat::Exponent, MaxShownDigits, 2, Separators{decimalSeparator, '\0'});
     return QString::fromStdString(text).trimmed();
 }
 

@@ -1,5 +1,6 @@
 #include "session/condition_report.h"
 
+#include "core/defaults.h"
 #include "core/exact_text.h"
 
 #include <algorithm>
@@ -7,11 +8,6 @@
 namespace kovrin {
 
 namespace {
-
-// The number forms show at least 2 and at most 18 significant digits, so the
-// warning compares with what the user actually sees.
-constexpr int MinShownDigits = 2;
-constexpr int MaxShownDigits = 18;
 
 // Three digits say how many of the result's digits rounding may have spoilt;
 // more would claim an accuracy the estimate does not have.
@@ -46,6 +42,7 @@ ConditionReport ReportCondition(Extended condition, int precision, Separators se
     report.Text = QString::fromStdString(
         FormatValue(condition, FloatFormat::Exponent, ConditionDigits, ExponentDigits, separators));
     report.TrustedDigits = Trusted(condition);
+    // Compared with the digits the number forms actually show.
     const int shown = std::clamp(precision, MinShownDigits, MaxShownDigits);
     // log10(condition) >= 19 - shown; NaN warns too.
     report.Warning = !(condition < PowerOfTen(ExtendedDigits - shown));

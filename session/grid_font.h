@@ -6,15 +6,17 @@
 // character height in pixels. Weight follows the usual 100..900 scale
 // (400 normal, 700 bold).
 
+#include "core/defaults.h"
+
 #include <cstdint>
 #include <string>
 
 namespace kovrin {
 
 struct GridFont {
-    std::string Family = "Courier";
+    std::string Family = DefaultFontFamily;
     double PointSize = 0;
-    int PixelSize = 13;
+    int PixelSize = DefaultFontPixels;
     int Weight = 400;
     bool Italic = false;
     bool Underline = false;
@@ -23,10 +25,6 @@ struct GridFont {
     bool Bold() const { return Weight > 500; }
     bool operator==(const GridFont&) const = default;
 };
-
-// The stored colour is a platform colour number: red in the low byte, then
-// green and blue. Navy is the grids' colour at a first start.
-inline constexpr int32_t NavyColor = 0x80 << 16;
 
 // The whole points the settings file keeps for the font, at the screen's
 // dots per inch when the font is held in pixels.

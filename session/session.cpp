@@ -5,6 +5,7 @@
 #include "core/exact_text.h"
 #include "files/equation_file.h"
 #include "session/clipboard_text.h"
+#include "session/control_rules.h"
 #include "session/exact_job.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -18,9 +19,6 @@
 namespace kovrin {
 
 namespace {
-
-constexpr int MinPrecision = 1;
-constexpr int MaxPrecision = 18;
 
 std::filesystem::path NativePath(const QString& name) {
     return std::filesystem::path(name.toStdString());
@@ -45,16 +43,16 @@ constexpr std::ptrdiff_t ElementCount = MaxOrder * MatrixColumns;
 } // namespace
 
 Session::Session(Separators regional, QObject* parent) : QObject(parent), FSeparators(regional) {
-    FState.FRowCount = 3;
+    FState.FRowCount = DefaultOrder;
     FUndo.setUndoLimit(UndoLimit);
 }
 
 int Session::MinDigits() const {
-    return FDisplayMode == DisplayFixedPoint ? 0 : 1;
+    return FDisplayMode == DisplayFixedPoint ? MinFixedPointDigits : MinExponentDigits;
 }
 
 int Session::MaxDigits() const {
-    return FDisplayMode == DisplayFixedPoint ? 18 : 3;
+    return FDisplayMode == DisplayFixedPoint ? MaxFixedPointDigits : MaxExponentDigits;
 }
 
 QString Session::Text(TextId id) const {
@@ -67,15 +65,19 @@ QString Session::FormatValue(Extended value) const {
 }
 
 void Session::ResetDigits(Changes& what) {
-    const int digits = FDisplayMode == DisplayFixedPoint ? 4 : 2;
+    const int digits = FDisplayMode == DisplayFixedPoint ? DefaultFixedPointDigits : DefaultExponentDigits;
     if (digits != FDigits) {
         FDigits = digits;
         what |= Display;
     }
 }
 
+bool Session::HintsInForce() const {
+    return kovrin::HintsInForce(FHints, FToolBar);
+}
+
 void Session::FollowSeparatorItem(Changes& what) {
-    const int item = FSeparators.Decimal == ',' ? 1 : 0;
+    const int item = SeparatorItem(FSeparators.Decimal);
     if (item != FSeparatorItem) {
         FSeparatorItem = item;
         FSeparators.Thousands = item == 1 ? '.' : ',';

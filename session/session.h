@@ -148,6 +148,9 @@ public:
     int32_t Color() const { return FColor; }
     bool ToolBarShown() const { return FToolBar; }
     bool ShowHint() const { return FHints; }
+    // Whether hints are shown now: the switch, while the tool bar is shown
+    // (HintsInForce, session/control_rules.h).
+    bool HintsInForce() const;
 
     // A value in the display options in force; the same value in the same
     // Form always gives the same text.
@@ -289,12 +292,12 @@ private:
     QString FFileName;
     int FDisplayMode = DisplayAutomatic;
     FloatFormat FFormat = FloatFormat::General;
-    int FPrecision = 6;
-    int FDigits = 4;
+    int FPrecision = DefaultPrecision;
+    int FDigits = DefaultDigits;
     Separators FSeparators;
     uint8_t FLanguage = 0;
     GridFont FFont;
-    int32_t FColor = NavyColor;
+    int32_t FColor = DefaultFontColor;
     bool FToolBar = true;
     bool FHints = true;
     // The coefficients and constants the results were computed from, by

@@ -146,6 +146,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "De stappen worden berekend...",
     // %1: the file's full path
     "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.",
+    "Fout",
 });
 
 } // namespace kovrin

@@ -146,6 +146,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Computing the steps...",
     // %1: the file's full path
     "The file %1 no longer exists and was removed from the list.",
+    // the title of the box that tells a settings file could not be written
+    "Error",
 });
 
 } // namespace kovrin

@@ -152,6 +152,7 @@ enum class TextId : int {
     StepsComputing,
     // %1: the file's full path
     RecentFileMissing,
+    ErrorTitle,
     Count
 };
 

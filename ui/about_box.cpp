@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 
+#include "core/program_identity.h"
 #include "session/session.h"
 #include "ui/messages.h"
 
@@ -23,8 +24,12 @@ LinkOpener DesktopLinkOpener() {
 
 namespace {
 
-const QString ProgramName = QStringLiteral("KOVRIN");
-const QString ProgramVersion = QStringLiteral("v1.0");
+// "KOVRIN v1.0", fixed in every language.
+QString ProgramIdentity() {
+    return QString::fromLatin1(ProgramName.data(), static_cast<qsizetype>(ProgramName.size())) +
+           QLatin1Char(' ') + QString::fromStdString(ShownVersion());
+}
+
 const QString MakersNotice = QStringLiteral("Copyright (c) 2000 The KOVRIN authors");
 
 QFont DialogFont(int pixelSize) {
@@ -99,8 +104,7 @@ bool TAboutBox::OpenLink(const QString& link) const {
 
 QString TAboutBox::MailLink() const {
     return QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") +
-           FSession.Text(TextId::MailSubject) + QStringLiteral(" ") + ProgramName + QStringLiteral(" ") +
-           ProgramVersion;
+           FSession.Text(TextId::MailSubject) + QStringLiteral(" ") + ProgramIdentity();
 }
 
 void TAboutBox::EmailClick() {
@@ -132,8 +136,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 void TAboutBox::FormShow() {
     ProgIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    ProgIdn->setText(ProgramName + QStringLiteral(" ") + ProgramVersion + QStringLiteral(" - ") +
-                     FSession.Text(TextId::Date));
+    ProgIdn->setText(ProgramIdentity() + QStringLiteral(" - ") + FSession.Text(TextId::Date));
     ProgTitle->setText(FSession.Text(TextId::Title));
     ProgTarget->setText(QStringLiteral("Windows 95"));
     Copyright->setText(MakersNotice);

@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include "core/program_identity.h"
 #include "session/solve_command.h"
 #include "ui/steps_command.h"
 
@@ -10,10 +11,6 @@
 #include <cstdlib>
 
 namespace kovrin {
-
-QString ProgramVersion() {
-    return QStringLiteral(KOVRIN_VERSION);
-}
 
 namespace {
 
@@ -73,7 +70,7 @@ QString ProcessCommandLine(const QCoreApplication& application) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         // Told the way QCommandLineParser tells its own errors.
-        std::fprintf(stderr, "%s: only one file can be opened\n", ProgramName);
+        std::fprintf(stderr, "%s: only one file can be opened\n", ProgramCommand);
         std::exit(1);
     }
     return files.value(0);

@@ -21,10 +21,6 @@ class QCoreApplication;
 
 namespace kovrin {
 
-// The program's name and version as the terminal shows them.
-inline constexpr const char* ProgramName = "kovrin";
-QString ProgramVersion();
-
 // Adds the options and the FILE argument to parser, with their help texts.
 void DescribeCommandLine(QCommandLineParser& parser);
 

@@ -219,7 +219,7 @@ QWidget* TMainWindow::CreateDataPanel() {
     Session& session = *FSession;
     PnlInput = new QFrame;
     PnlInput->setObjectName(QStringLiteral("PnlInput"));
-    PnlInput->setFixedHeight(144);
+    PnlInput->setFixedHeight(DesignInputHeight);
     GridInpMatrix = NewGrid("GridInpMatrix", new SessionGridModel(session, &session, Kind::Coefficients));
     GridInpVector = NewGrid("GridInpVector", new SessionGridModel(session, &session, Kind::Constants));
     GrpInpMatrix = GridGroup("GrpInpMatrix", GridInpMatrix, PnlInput);
@@ -256,14 +256,17 @@ QWidget* TMainWindow::CreateButtonPanel() {
     BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), PnlButton), "BtnSolve", 10, 13, 90, 30);
     BtnSolve->setDefault(true);
     GrpRowCount = Placed(new QGroupBox(PnlButton), "GrpRowCount", 2, 52, 105, 42);
-    EditRowCount = Placed(new SpinEdit(MinOrder, MaxOrder, 3, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
+    EditRowCount =
+        Placed(new SpinEdit(MinOrder, MaxOrder, DefaultOrder, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
     GrpNumDisplay =
         Placed(new RadioGroup(QString(), QStringList(4), PnlButton), "GrpNumDisplay", 2, 96, 105, 82);
     GrpNumDisplay->SetItemIndex(0);
     GrpPrecision = Placed(new ClickGroupBox(PnlButton), "GrpPrecision", 2, 177, 105, 42);
-    EditPrecision = Placed(new SpinEdit(1, 18, 6, GrpPrecision), "EditPrecision", 32, 14, 41, 22);
+    EditPrecision = Placed(new SpinEdit(MinPrecision, MaxPrecision, DefaultPrecision, GrpPrecision),
+                           "EditPrecision", 32, 14, 41, 22);
     GrpDigits = Placed(new ClickGroupBox(PnlButton), "GrpDigits", 2, 219, 105, 42);
-    EditDigits = Placed(new SpinEdit(1, 18, 4, GrpDigits), "EditDigits", 32, 14, 41, 22);
+    EditDigits = Placed(new SpinEdit(DesignMinDigits, DesignMaxDigits, DefaultDigits, GrpDigits),
+                        "EditDigits", 32, 14, 41, 22);
     GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), PnlButton), "GrpDecSep", 2, 261, 105, 50);
     GrpDecSep->SetItemIndex(0);
     return PnlButton;
@@ -405,7 +408,7 @@ void TMainWindow::UpdateMinimumSize() {
     // The limit is the outer size; the frame is what the window manager adds.
     const QSize frame = frameGeometry().size() - geometry().size();
     // A screen smaller than that limit would leave the window partly off it.
-    QSize outer(600, DesignHeight);
+    QSize outer(MinWindowWidth, DesignHeight);
     if (screen())
         outer = outer.boundedTo(screen()->availableGeometry().size());
     const QSize inner = outer - frame;
@@ -415,7 +418,7 @@ void TMainWindow::UpdateMinimumSize() {
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !FSession->ShowHint()) {
+    if (event->type() == QEvent::ToolTip && !FSession->HintsInForce()) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -67,6 +67,7 @@ class StepsWindow;
 class StringGrid;
 class TextWidths;
 class WindowPlacement;
+struct WindowPlace;
 
 struct WindowSetup {
     // The settings file read at the first showing and written at every close.
@@ -81,10 +82,6 @@ struct WindowSetup {
 class TMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The outer size at first start, frame included.
-    static constexpr int DesignWidth = 807;
-    static constexpr int DesignHeight = 388;
-
     // The status bar's panels, left to right: each value follows its label,
     // and the file name, last, reaches to the right end of the bar.
     enum StatusPanel : int {
@@ -246,6 +243,7 @@ private:
     void RetranslateSteps();
 
     // Settings (main_window_settings.cpp)
+    WindowPlace Place() const;
     void LoadSettings();
     bool SaveSettings();
 

@@ -4,6 +4,7 @@
 
 #include "ui/main_window.h"
 
+#include "session/control_rules.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/focus_return.h"
@@ -117,7 +118,7 @@ void TMainWindow::EditDigitsChange() {
 }
 
 void TMainWindow::GrpDecSepClick() {
-    Run([this] { FSession->SetDecimalSeparator(GrpDecSep->ItemIndex() == 1 ? ',' : '.'); });
+    Run([this] { FSession->SetDecimalSeparator(SeparatorOfItem(GrpDecSep->ItemIndex())); });
 }
 
 } // namespace kovrin

@@ -6,6 +6,8 @@
 
 #include "ui/main_window.h"
 
+#include "session/control_rules.h"
+#include "session/save_refusal.h"
 #include "ui/busy_cursor.h"
 #include "ui/focus_return.h"
 #include "ui/recent_files_menu.h"
@@ -36,23 +38,6 @@ QString ChooseFile(QFileDialog& dialog, const QString& current) {
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
-}
-
-// Read-only as the user sees it: no write permission for the owner, or none
-// for this user.
-bool ReadOnly(const QFileInfo& file) {
-    return file.exists() && (!file.isWritable() || !file.permissions().testFlag(QFileDevice::WriteOwner));
-}
-
-// Why the save dialog must not return this name; empty when it may.
-QString SaveRefusal(const QString& name) {
-    const QFileInfo file(name);
-    if (!file.absoluteDir().exists())
-        return name + QStringLiteral("\nPath does not exist.\nCheck the path and try again.");
-    if (ReadOnly(file))
-        return name +
-               QStringLiteral("\nThis file is set to read-only.\nTry again with a different file name.");
-    return {};
 }
 
 // The save dialog refuses a missing folder and a read-only file, and then
@@ -246,11 +231,13 @@ bool TMainWindow::MayDiscardWork() {
 }
 
 void TMainWindow::ShowTitle() {
-    QString title = Text(TextId::Title);
-    if (!FSession->FileName().isEmpty())
-        title = QFileInfo(FSession->FileName()).fileName() + QStringLiteral(" - ") + title;
-    if (FSession->Modified())
-        title.prepend(QLatin1Char('*'));
+    // The platform learns the file itself (a proxy icon where it has one).
+    // The title is composed rather than left to Qt's "[*]" placeholder:
+    // windowTitle() would then hold the placeholder, and Qt's own form puts
+    // no program title after the file's name.
+    if (windowFilePath() != FSession->FileName())
+        setWindowFilePath(FSession->FileName());
+    const QString title = WindowTitle(FSession->FileName(), FSession->Modified(), Text(TextId::Title));
     if (windowTitle() != title)
         setWindowTitle(title);
 }

@@ -3,12 +3,13 @@
 //
 // Deliberately fixed, in no language: the grid headers (see
 // SessionGridModel), the file dialogs' "(*.dat)" and "(*.*)" patterns, the
-// error box of a failed settings write (its "Error" title and the system's
-// text) and the refusals of the save dialog, which speak as the platform's
-// own dialog does.
+// system's text in the error box of a failed settings write and the
+// refusals of the save dialog (session/save_refusal.h), which speak as the
+// platform's own dialog does.
 
 #include "ui/main_window.h"
 
+#include "session/control_rules.h"
 #include "ui/adapters/click_group_box.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/status_panels.h"
@@ -54,8 +55,7 @@ void TMainWindow::Retranslate() {
     GrpNumDisplay->SetItems(
         {Text(TextId::Automatic), Text(TextId::Exponent), Text(TextId::FixedPoint), Text(TextId::Fraction)});
     GrpPrecision->setTitle(Text(TextId::Precision));
-    GrpDigits->setTitle(
-        Text(FSession->DisplayMode() == DisplayFixedPoint ? TextId::DecimalDigits : TextId::ExponentDigits));
+    GrpDigits->setTitle(Text(DigitsCaption(FSession->DisplayMode())));
     GrpDecSep->setTitle(Text(TextId::DecimalPoint));
     GrpDecSep->SetItems({Text(TextId::Dot), Text(TextId::Comma)});
 }

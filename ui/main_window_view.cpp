@@ -3,6 +3,7 @@
 
 #include "ui/main_window.h"
 
+#include "session/control_rules.h"
 #include "ui/adapters/click_group_box.h"
 #include "ui/adapters/pane_splitter.h"
 #include "ui/adapters/radio_group.h"
@@ -87,15 +88,14 @@ void TMainWindow::ShowDisplayOptions() {
     const QSignalBlocker quietModes(GrpNumDisplay);
     GrpNumDisplay->SetItemIndex(FSession->DisplayMode());
     ShowValue(*EditPrecision, FSession->Precision());
-    const bool fixedPoint = FSession->DisplayMode() == DisplayFixedPoint;
-    GrpDigits->setTitle(Text(fixedPoint ? TextId::DecimalDigits : TextId::ExponentDigits));
+    GrpDigits->setTitle(Text(DigitsCaption(FSession->DisplayMode())));
     // Fractions have no digits to steer.
     GrpDigits->setEnabled(FSession->DisplayMode() != DisplayFraction);
     EditDigits->SetRange(FSession->MinDigits(), FSession->MaxDigits());
     ShowValue(*EditDigits, FSession->Digits());
     const char decimal = FSession->NumberSeparators().Decimal;
     const QSignalBlocker quietSeparators(GrpDecSep);
-    GrpDecSep->SetItemIndex(decimal == ',' ? 1 : 0);
+    GrpDecSep->SetItemIndex(SeparatorItem(decimal));
     for (SpinEdit* box : {EditRowCount, EditPrecision, EditDigits}) {
         box->SetDecimalSeparator(decimal);
     }
@@ -106,7 +106,7 @@ void TMainWindow::ShowSwitches() {
     ToolBar->setHidden(!toolBar);
     Action(CommandId::OptToolBar)->setChecked(toolBar);
     Action(CommandId::OptHints)->setEnabled(toolBar);
-    Action(CommandId::OptHints)->setChecked(toolBar && FSession->ShowHint());
+    Action(CommandId::OptHints)->setChecked(FSession->HintsInForce());
     Action(CommandId::OptExact)->setChecked(FSession->ExactEnabled());
     Action(CommandId::OptEnglish)
         ->setChecked(FSession->LanguageNumber() == static_cast<uint8_t>(Language::English));
@@ -189,17 +189,17 @@ void TMainWindow::LimitPanels() {
         return;
     }
     // The fixed sizes are the ones last set; the layout applies them later.
-    if (PnlInput->minimumHeight() < 144) {
-        PnlInput->setFixedHeight(144);
+    if (PnlInput->minimumHeight() < MinPaneSize) {
+        PnlInput->setFixedHeight(MinPaneSize);
     }
-    const int height = PnlData->height() - HSplitter->height() - 144;
+    const int height = PnlData->height() - HSplitter->height() - MinPaneSize;
     if (height < PnlInput->minimumHeight()) {
         PnlInput->setFixedHeight(height);
     }
-    if (GrpInpVector->minimumWidth() < 120) {
-        GrpInpVector->setFixedWidth(120);
+    if (GrpInpVector->minimumWidth() < MinVectorPaneWidth) {
+        GrpInpVector->setFixedWidth(MinVectorPaneWidth);
     }
-    const int width = PnlInput->width() - InpSplitter->width() - 144;
+    const int width = PnlInput->width() - InpSplitter->width() - MinPaneSize;
     if (width < GrpInpVector->minimumWidth()) {
         GrpInpVector->setFixedWidth(width);
     }

@@ -32,8 +32,8 @@ void RecentFilesMenu::Remove(const QString& name) {
     Show();
 }
 
-void RecentFilesMenu::Read(const TIniFile& file) {
-    FList.Read(file);
+void RecentFilesMenu::Replace(const RecentFiles& list) {
+    FList = list;
     Show();
 }
 

@@ -27,8 +27,8 @@ public:
     const RecentFiles& List() const { return FList; }
     void Add(const QString& name);
     void Remove(const QString& name);
-    void Read(const TIniFile& file);
-    void AppendValues(std::vector<IniValue>& values) const { FList.AppendValues(values); }
+    // The list as the settings file held it; the earlier list goes.
+    void Replace(const RecentFiles& list);
 
 signals:
     void Chosen(const QString& path);

@@ -10,7 +10,7 @@
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
-#include "ui/program_files.h"
+#include "session/program_files.h"
 
 #include <QAction>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "ui/adapters/string_grid.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
-#include "ui/program_files.h"
+#include "session/program_files.h"
 
 #include <QAction>
 #include <QDir>

@@ -101,7 +101,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    static constexpr int Cells = 25;
+    static constexpr int Cells = MaxOrder;
     bool Input() const { return FKind == Kind::Coefficients || FKind == Kind::Constants; }
     QString Header(int col, int row) const;
     void WriteColumnHeaders();

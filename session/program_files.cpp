@@ -1,4 +1,4 @@
-#include "ui/program_files.h"
+#include "session/program_files.h"
 
 #include "files/settings_path.h"
 

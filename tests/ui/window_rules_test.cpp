@@ -1,0 +1,108 @@
+// The session's rules as the window shows them: hints leave with the tool
+// bar, and the error box of a failed settings write speaks the language in
+// force.
+
+#include "modal_script.h"
+#include "window_test_support.h"
+
+#include "ui/adapters/string_grid.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kovrin;
+
+class WindowRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void hintsLeaveWithTheToolBar();
+    void failedSettingsWriteSpeaksTheLanguage();
+
+private:
+    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
+    // Whether the inverse's first cell shows its hint when asked.
+    bool InverseHintShown();
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TMainWindow> FWindow;
+};
+
+void WindowRulesTest::cleanup() {
+    FWindow.reset();
+    FDir.reset();
+}
+
+bool WindowRulesTest::InverseHintShown() {
+    StringGrid* inverse = Find<StringGrid>("GridInverse");
+    const QPoint point = inverse->visualRect(inverse->model()->index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, point, inverse->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(inverse->viewport(), &help);
+    const bool shown = QToolTip::isVisible();
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        qFatal("the hint stays");
+    return shown;
+}
+
+void WindowRulesTest::hintsLeaveWithTheToolBar() {
+    ShowInFreshFolder(FDir, FWindow);
+    TypeOrder(*FWindow, 2);
+    const char* const texts[2][3] = {{"2", "1", "3"}, {"1", "3", "5"}};
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            QVERIFY(FWindow->Model().SetEntry(i, j, QString::fromLatin1(texts[i - 1][j - 1])));
+        }
+    }
+    QTest::mouseClick(Find<QPushButton>("BtnSolve"), Qt::LeftButton);
+    // An edit makes the results stale: their cells then tell so in a hint.
+    StringGrid* matrix = Find<StringGrid>("GridInpMatrix");
+    matrix->SetCurrentCell(1, 1);
+    QTest::keyClicks(matrix->Editor(), QStringLiteral("9"));
+    QVERIFY(InverseHintShown());
+
+    auto* hints = Find<QAction>("MnuOptHints");
+    Find<QAction>("MnuOptToolBar")->trigger();
+    QVERIFY(FWindow->ShowHint());
+    QVERIFY(!hints->isChecked());
+    QVERIFY(!InverseHintShown());
+
+    Find<QAction>("MnuOptToolBar")->trigger();
+    QVERIFY(hints->isChecked());
+    QVERIFY(InverseHintShown());
+}
+
+void WindowRulesTest::failedSettingsWriteSpeaksTheLanguage() {
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    // Root writes through permission bits, but not below a plain file.
+    Write(FDir->filePath(QStringLiteral("blocker")), "not a folder");
+    const QString ini = FDir->filePath(QStringLiteral("blocker/kovrin.ini"));
+    ShowWindow(FWindow, WindowSetup{ini, {'.', ','}});
+    Find<QAction>("MnuOptLngNL")->trigger();
+
+    ModalScript script;
+    script.Cancel();
+    QVERIFY(!FWindow->close());
+    QVERIFY(script.Done());
+    QCOMPARE(script.Seen().size(), 1);
+    QCOMPARE(script.Seen().at(0).Title, QStringLiteral("Fout"));
+    // The system's own words stay as they are.
+    QCOMPARE(script.Seen().at(0).Text, QStringLiteral("Unable to write to ") + ini);
+    QVERIFY(FWindow->isVisible());
+
+    script.Press(QMessageBox::Ok);
+    QVERIFY(FWindow->close());
+    QCOMPARE(script.Seen().size(), 2);
+}
+
+QTEST_MAIN(WindowRulesTest)
+#include "window_rules_test.moc"
