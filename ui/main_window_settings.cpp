@@ -11,6 +11,7 @@
 
 #include "files/ini_file.h"
 #include "ui/busy_cursor.h"
+#include "ui/data_panel.h"
 #include "ui/steps_window.h"
 #include "ui/window_placement.h"
 
@@ -50,7 +51,7 @@ Settings TMainWindow::CurrentSettings() const {
     placement.Height = outer.height();
     placement.Maximized = FPlacement->Maximized();
     // The height last set; the layout applies it later.
-    placement.InpHeight = FStoredInpHeight.value_or(PnlInput->minimumHeight());
+    placement.InpHeight = FStoredInpHeight.value_or(Data().InputHeight());
     return FSession->CurrentSettings(placement, logicalDpiY());
 }
 
