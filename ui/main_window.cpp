@@ -1,15 +1,13 @@
 // The main window's construction and life: the commands, menus and tool bar,
-// the data area and the button panel, the first showing and the idle sizing.
+// the window composed of its panels, the first showing and the idle sizing.
 
 #include "ui/main_window.h"
 
 #include "ui/adapters/click_group_box.h"
-#include "ui/adapters/pane_splitter.h"
 #include "ui/adapters/radio_group.h"
-#include "ui/adapters/session_grid_model.h"
 #include "ui/adapters/spin_edit.h"
-#include "ui/adapters/status_panels.h"
-#include "ui/adapters/string_grid.h"
+#include "ui/button_panel.h"
+#include "ui/data_panel.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/messages.h"
 #include "ui/pictures.h"
@@ -21,7 +19,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,39 +41,6 @@ QFont DesignFont(const char* family, int pixels) {
     return font;
 }
 
-QGroupBox* GridGroup(const char* name, StringGrid* grid, QWidget* parent) {
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(QString::fromLatin1(name));
-    auto* fill = new QVBoxLayout(group);
-    fill->setContentsMargins(2, 0, 2, 2);
-    fill->addWidget(grid);
-    return group;
-}
-
-StringGrid* NewGrid(const char* name, SessionGridModel* model) {
-    auto* grid = new StringGrid(model);
-    grid->setObjectName(QString::fromLatin1(name));
-    return grid;
-}
-
-// One half of the data area: a group filling the rest, then a splitter and a
-// group of fixed width at the right edge.
-void LayOutRow(QFrame* pane, QGroupBox* filling, QWidget* splitter, QGroupBox* right) {
-    auto* row = new QHBoxLayout(pane);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(filling, 1);
-    row->addWidget(splitter);
-    row->addWidget(right);
-}
-
-template <class Widget>
-Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
 } // namespace
 
 TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
@@ -94,11 +58,13 @@ TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
     column->addWidget(ToolBar);
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    middle->addWidget(CreateDataPanel(), 1);
-    middle->addWidget(CreateButtonPanel());
+    FData = new DataPanel(*FSession);
+    middle->addWidget(FData, 1);
+    FButtons = new ButtonPanel;
+    middle->addWidget(FButtons);
     column->addLayout(middle, 1);
-    CreateStatusBar();
-    column->addWidget(StatusBar);
+    FStatus = new StatusLine;
+    column->addWidget(FStatus);
     setCentralWidget(client);
     FIdleTimer = new QTimer(this);
     FIdleTimer->setSingleShot(true);
@@ -207,83 +173,6 @@ void TMainWindow::CreateToolBar() {
     }
 }
 
-QWidget* TMainWindow::CreateDataPanel() {
-    PnlData = new QFrame;
-    PnlData->setObjectName(QStringLiteral("PnlData"));
-    PnlData->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* rows = new QVBoxLayout(PnlData);
-    rows->setContentsMargins(1, 1, 1, 1);
-    rows->setSpacing(0);
-
-    using Kind = SessionGridModel::Kind;
-    Session& session = *FSession;
-    PnlInput = new QFrame;
-    PnlInput->setObjectName(QStringLiteral("PnlInput"));
-    PnlInput->setFixedHeight(DesignInputHeight);
-    GridInpMatrix = NewGrid("GridInpMatrix", new SessionGridModel(session, &session, Kind::Coefficients));
-    GridInpVector = NewGrid("GridInpVector", new SessionGridModel(session, &session, Kind::Constants));
-    GrpInpMatrix = GridGroup("GrpInpMatrix", GridInpMatrix, PnlInput);
-    GrpInpVector = GridGroup("GrpInpVector", GridInpVector, PnlInput);
-    GrpInpVector->setFixedWidth(160);
-    InpSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpInpVector, PnlInput);
-    InpSplitter->setObjectName(QStringLiteral("InpSplitter"));
-    LayOutRow(PnlInput, GrpInpMatrix, InpSplitter, GrpInpVector);
-
-    HSplitter = new PaneSplitter(Qt::Horizontal, 5, 100, PnlInput, PnlData);
-    HSplitter->setObjectName(QStringLiteral("HSplitter"));
-
-    PnlResult = new QFrame;
-    PnlResult->setObjectName(QStringLiteral("PnlResult"));
-    GridInverse = NewGrid("GridInverse", new SessionGridModel(session, nullptr, Kind::Inverse));
-    GridSolution = NewGrid("GridSolution", new SessionGridModel(session, nullptr, Kind::Solution));
-    GrpInverse = GridGroup("GrpInverse", GridInverse, PnlResult);
-    GrpSolution = GridGroup("GrpSolution", GridSolution, PnlResult);
-    GrpSolution->setFixedWidth(160);
-    OutSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpSolution, PnlResult);
-    OutSplitter->setObjectName(QStringLiteral("OutSplitter"));
-    LayOutRow(PnlResult, GrpInverse, OutSplitter, GrpSolution);
-
-    rows->addWidget(PnlInput);
-    rows->addWidget(HSplitter);
-    rows->addWidget(PnlResult, 1);
-    return PnlData;
-}
-
-QWidget* TMainWindow::CreateButtonPanel() {
-    PnlButton = new QFrame;
-    PnlButton->setObjectName(QStringLiteral("PnlButton"));
-    PnlButton->setFixedWidth(110);
-    BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), PnlButton), "BtnSolve", 10, 13, 90, 30);
-    BtnSolve->setDefault(true);
-    GrpRowCount = Placed(new QGroupBox(PnlButton), "GrpRowCount", 2, 52, 105, 42);
-    EditRowCount =
-        Placed(new SpinEdit(MinOrder, MaxOrder, DefaultOrder, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
-    GrpNumDisplay =
-        Placed(new RadioGroup(QString(), QStringList(4), PnlButton), "GrpNumDisplay", 2, 96, 105, 82);
-    GrpNumDisplay->SetItemIndex(0);
-    GrpPrecision = Placed(new ClickGroupBox(PnlButton), "GrpPrecision", 2, 177, 105, 42);
-    EditPrecision = Placed(new SpinEdit(MinPrecision, MaxPrecision, DefaultPrecision, GrpPrecision),
-                           "EditPrecision", 32, 14, 41, 22);
-    GrpDigits = Placed(new ClickGroupBox(PnlButton), "GrpDigits", 2, 219, 105, 42);
-    EditDigits = Placed(new SpinEdit(DesignMinDigits, DesignMaxDigits, DefaultDigits, GrpDigits),
-                        "EditDigits", 32, 14, 41, 22);
-    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), PnlButton), "GrpDecSep", 2, 261, 105, 50);
-    GrpDecSep->SetItemIndex(0);
-    return PnlButton;
-}
-
-void TMainWindow::CreateStatusBar() {
-    StatusBar = new StatusPanels(PanelCount);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setFont(DesignFont("MS Sans Serif", 13));
-    StatusBar->setFixedHeight(19);
-    for (const int label : {PanelDeterminantLabel, PanelConditionLabel, PanelFileLabel}) {
-        StatusBar->SetAlignment(label, true, false);
-    }
-    // The hints switch governs the warning's hint as it does every other.
-    StatusBar->installEventFilter(this);
-}
-
 GridFontDialog& TMainWindow::FontDialog() {
     if (!DlgFont) {
         DlgFont = new GridFontDialog(this);
@@ -340,21 +229,15 @@ void TMainWindow::ConnectHandlers() {
     connect(&FSession->UndoStack(), &QUndoStack::indexChanged, this, &TMainWindow::ShowUndoSteps);
     connect(&FSession->UndoStack(), &QUndoStack::cleanChanged, this, &TMainWindow::ShowUndoSteps);
 
-    connect(BtnSolve, &QPushButton::clicked, this, &TMainWindow::BtnSolveClick);
-    connect(EditRowCount, &SpinEdit::Changed, this, &TMainWindow::EditRowCountChange);
-    connect(GrpNumDisplay, &RadioGroup::Clicked, this, &TMainWindow::GrpNumDisplayClick);
-    connect(GrpPrecision, &ClickGroupBox::Clicked, this, &TMainWindow::GrpNumDisplayClick);
-    connect(GrpDigits, &ClickGroupBox::Clicked, this, &TMainWindow::GrpNumDisplayClick);
-    connect(EditPrecision, &SpinEdit::Changed, this, &TMainWindow::EditPrecisionChange);
-    connect(EditDigits, &SpinEdit::Changed, this, &TMainWindow::EditDigitsChange);
-    connect(GrpDecSep, &RadioGroup::Clicked, this, &TMainWindow::GrpDecSepClick);
-    StatusBar->OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& area) {
-        StatusBarDrawPanel(canvas, panel, area);
-    };
-
-    connect(HSplitter, &PaneSplitter::Moved, this, &TMainWindow::HSplitterMoved);
-    connect(InpSplitter, &PaneSplitter::Moved, this, &TMainWindow::InpSplitterMoved);
-    connect(OutSplitter, &PaneSplitter::Moved, this, &TMainWindow::OutSplitterMoved);
+    const ButtonPanel& buttons = Buttons();
+    connect(buttons.Solve(), &QPushButton::clicked, this, &TMainWindow::BtnSolveClick);
+    connect(buttons.RowCount(), &SpinEdit::Changed, this, &TMainWindow::EditRowCountChange);
+    connect(buttons.NumDisplay(), &RadioGroup::Clicked, this, &TMainWindow::GrpNumDisplayClick);
+    connect(buttons.PrecisionGroup(), &ClickGroupBox::Clicked, this, &TMainWindow::GrpNumDisplayClick);
+    connect(buttons.DigitsGroup(), &ClickGroupBox::Clicked, this, &TMainWindow::GrpNumDisplayClick);
+    connect(buttons.Precision(), &SpinEdit::Changed, this, &TMainWindow::EditPrecisionChange);
+    connect(buttons.Digits(), &SpinEdit::Changed, this, &TMainWindow::EditDigitsChange);
+    connect(buttons.DecSep(), &RadioGroup::Clicked, this, &TMainWindow::GrpDecSepClick);
     connect(FIdleTimer, &QTimer::timeout, this, &TMainWindow::AppIdle);
 }
 
@@ -370,7 +253,7 @@ void TMainWindow::FormShow() {
     FStarted = true;
     // Set and bounded in one go, before the layout could widen the window for it.
     if (FStoredInpHeight) {
-        PnlInput->setFixedHeight(*FStoredInpHeight);
+        Data().SetInputHeight(*FStoredInpHeight);
         FStoredInpHeight.reset();
     }
     LimitPanels();

@@ -1,8 +1,15 @@
 #pragma once
-// The main window: a view of one Session. It shows the session's system in
-// four grids (views of SessionGridModel), its options in the button panel,
-// menus and tool bar, and hands every command and control change to the
-// session; it follows the session's Changed signal to show what changed.
+// The main window: a view of one Session. It is composed of the menus, the
+// tool bar and three panels that own their controls and their layout: the
+// data panel (DataPanel: the four grids, views of SessionGridModel), the
+// button panel (ButtonPanel: Solve and the display options) and the status
+// bar (StatusLine). It hands every command and control change to the
+// session and follows the session's Changed signal to show what changed.
+//
+// Its methods stand in main_window.cpp (construction, showing, closing, idle
+// sizing), main_window_view.cpp (following the session), main_window_texts.cpp,
+// main_window_commands.cpp, main_window_files.cpp, main_window_grids.cpp,
+// main_window_steps.cpp and main_window_settings.cpp, as grouped below.
 //
 // Each command is one QAction shared by its menu item, its tool-bar button and
 // its shortcut keys, built from its row of the command table
@@ -31,6 +38,7 @@
 #include "ui/command_table.h"
 #include "ui/messages.h"
 #include "ui/qt_translations.h"
+#include "ui/status_line.h"
 
 #include <QColor>
 #include <QFont>
@@ -45,24 +53,16 @@
 
 class QAction;
 class QFileDialog;
-class QFrame;
-class QGroupBox;
 class QMenu;
-class QPainter;
-class QPushButton;
 class QTimer;
 class QToolBar;
-class QToolButton;
 
 namespace kovrin {
 
-class ClickGroupBox;
+class ButtonPanel;
+class DataPanel;
 class GridFontDialog;
-class PaneSplitter;
-class RadioGroup;
 class RecentFilesMenu;
-class SpinEdit;
-class StatusPanels;
 class StepsWindow;
 class StringGrid;
 class TextWidths;
@@ -82,18 +82,8 @@ struct WindowSetup {
 class TMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The status bar's panels, left to right: each value follows its label,
-    // and the file name, last, reaches to the right end of the bar.
-    enum StatusPanel : int {
-        PanelDeterminantLabel,
-        PanelDeterminant,
-        PanelConditionLabel,
-        PanelCondition,
-        PanelFileLabel,
-        PanelFileName,
-        PanelSource, // which results are shown: exact, being computed or rounded
-        PanelCount
-    };
+    // The status bar's panels by name (StatusLine).
+    using enum StatusLine::Index;
 
     explicit TMainWindow(WindowSetup setup, QWidget* parent = nullptr);
     ~TMainWindow() override;
@@ -132,11 +122,17 @@ public:
     void RefreshView();
     void FitGrids();
 
+    // The window's parts.
+    ButtonPanel& Buttons() const { return *FButtons; }
+    DataPanel& Data() const { return *FData; }
+    StatusLine& Status() const { return *FStatus; }
+
     // The first showing reads the settings file first, so that the stored
     // place is asked for before the window manager frames the window.
     void setVisible(bool visible) override;
 
 protected:
+    // main_window.cpp, but the drops: main_window_files.cpp
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -150,9 +146,6 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
-    QWidget* CreateDataPanel();
-    QWidget* CreateButtonPanel();
-    void CreateStatusBar();
     QFileDialog* NewFileDialog(const char* name);
     void ConnectHandlers();
     void FormShow();
@@ -174,47 +167,18 @@ private:
     void ShowCondition();
     QString SourceText() const;
     void ApplyGridFont();
-    void StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area);
     void LimitPanels();
     // The widths in the grids' font, measured anew when the font changed.
     const TextWidths& GridWidths();
-    // The constants' and the solution's panes as wide as their texts need
-    // (columns: the grids' column widths added), within the layout limits.
-    void WidenVectorPanes(int columns);
-    void HSplitterMoved();
-    void InpSplitterMoved();
-    void OutSplitterMoved();
 
-    // Commands (main_window_commands.cpp, main_window_files.cpp)
+    // Commands (main_window_commands.cpp)
     // Runs a command; an error that ends it is reported, and the program goes on.
     template <class Body> void Run(Body&& body) { Guarded(this, Text(TextId::Title), body); }
     void BtnSolveClick();
-    void MnuFileNewClick();
-    void MnuFileOpenClick();
-    void MnuFileSaveClick();
-    void MnuFileSaveAsClick();
-    void MnuFileExitClick();
-    void OpenRecentFile(const QString& name);
-    bool SaveData();
-    bool SaveDataAs();
-    // True (after telling the user and putting the focus there) while an
-    // input cell shows a text that is no number: Solve and Save wait for it.
-    bool InputTextRefused();
-    void ShowFileError(const FileError& error);
-    void ShowSaveFailure();
-    void ShowOpenedCount();
     void MnuEditUndoClick();
     void MnuEditRedoClick();
     // The undo and redo commands name the step they would take.
     void ShowUndoSteps();
-
-    // Unsaved work and files from outside (main_window_files.cpp)
-    // True when the command may go on: nothing unsaved, or the user saved
-    // it (successfully) or chose to discard it.
-    bool MayDiscardWork();
-    void OpenFile(const QString& name);
-    // The file's name and a mark for unsaved changes before the program's title.
-    void ShowTitle();
     void MnuOptToolBarClick();
     void MnuOptHintsClick();
     void MnuOptExactClick();
@@ -234,6 +198,25 @@ private:
     void GrpDecSepClick();
     void ShowText(TextId id);
 
+    // The file commands, unsaved work and files from outside (main_window_files.cpp)
+    void MnuFileNewClick();
+    void MnuFileOpenClick();
+    void MnuFileSaveClick();
+    void MnuFileSaveAsClick();
+    void MnuFileExitClick();
+    void OpenRecentFile(const QString& name);
+    bool SaveData();
+    bool SaveDataAs();
+    void ShowFileError(const FileError& error);
+    void ShowSaveFailure();
+    void ShowOpenedCount();
+    // True when the command may go on: nothing unsaved, or the user saved
+    // it (successfully) or chose to discard it.
+    bool MayDiscardWork();
+    void OpenFile(const QString& name);
+    // The file's name and a mark for unsaved changes before the program's title.
+    void ShowTitle();
+
     // The elimination step by step (main_window_steps.cpp)
     void MnuViewStepsClick();
     void MnuFileSaveStepsClick();
@@ -250,6 +233,9 @@ private:
     // Grids: the Tab order, pastes refused, the determinant's menu, the
     // marks of results that belong to an earlier input (main_window_grids.cpp)
     void SetUpGrids();
+    // True (after telling the user and putting the focus there) while an
+    // input cell shows a text that is no number: Solve and Save wait for it.
+    bool InputTextRefused();
     void ShowStaleMarks();
     void PasteRefused(int row, int col, const QString& text);
     void PasteTooLarge(const StringGrid& grid, const Session::PasteOutcome& outcome);
@@ -265,35 +251,9 @@ private:
 
     QToolBar* ToolBar = nullptr;
 
-    // Data area
-    QFrame* PnlData = nullptr;
-    QFrame* PnlInput = nullptr;
-    QGroupBox* GrpInpMatrix = nullptr;
-    StringGrid* GridInpMatrix = nullptr;
-    PaneSplitter* InpSplitter = nullptr;
-    QGroupBox* GrpInpVector = nullptr;
-    StringGrid* GridInpVector = nullptr;
-    PaneSplitter* HSplitter = nullptr;
-    QFrame* PnlResult = nullptr;
-    QGroupBox* GrpInverse = nullptr;
-    StringGrid* GridInverse = nullptr;
-    PaneSplitter* OutSplitter = nullptr;
-    QGroupBox* GrpSolution = nullptr;
-    StringGrid* GridSolution = nullptr;
-
-    // Button panel
-    QFrame* PnlButton = nullptr;
-    QPushButton* BtnSolve = nullptr;
-    QGroupBox* GrpRowCount = nullptr;
-    SpinEdit* EditRowCount = nullptr;
-    RadioGroup* GrpNumDisplay = nullptr;
-    ClickGroupBox* GrpPrecision = nullptr;
-    SpinEdit* EditPrecision = nullptr;
-    ClickGroupBox* GrpDigits = nullptr;
-    SpinEdit* EditDigits = nullptr;
-    RadioGroup* GrpDecSep = nullptr;
-
-    StatusPanels* StatusBar = nullptr;
+    DataPanel* FData = nullptr;
+    ButtonPanel* FButtons = nullptr;
+    StatusLine* FStatus = nullptr;
 
     // Built when first used
     GridFontDialog* DlgFont = nullptr;

@@ -7,6 +7,7 @@
 #include "session/control_rules.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
+#include "ui/button_panel.h"
 #include "ui/focus_return.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/grid_font_qt.h"
@@ -102,23 +103,23 @@ void TMainWindow::ActSolveClick() {
 }
 
 void TMainWindow::EditRowCountChange() {
-    Run([this] { FSession->SetOrder(EditRowCount->Value()); });
+    Run([this] { FSession->SetOrder(Buttons().RowCount()->Value()); });
 }
 
 void TMainWindow::GrpNumDisplayClick() {
-    Run([this] { FSession->SetDisplayMode(GrpNumDisplay->ItemIndex()); });
+    Run([this] { FSession->SetDisplayMode(Buttons().NumDisplay()->ItemIndex()); });
 }
 
 void TMainWindow::EditPrecisionChange() {
-    Run([this] { FSession->SetPrecision(EditPrecision->Value()); });
+    Run([this] { FSession->SetPrecision(Buttons().Precision()->Value()); });
 }
 
 void TMainWindow::EditDigitsChange() {
-    Run([this] { FSession->SetDigits(EditDigits->Value()); });
+    Run([this] { FSession->SetDigits(Buttons().Digits()->Value()); });
 }
 
 void TMainWindow::GrpDecSepClick() {
-    Run([this] { FSession->SetDecimalSeparator(SeparatorOfItem(GrpDecSep->ItemIndex())); });
+    Run([this] { FSession->SetDecimalSeparator(SeparatorOfItem(Buttons().DecSep()->ItemIndex())); });
 }
 
 } // namespace kovrin

@@ -7,8 +7,9 @@
 #include "session/clipboard_text.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
-#include "ui/adapters/status_panels.h"
 #include "ui/adapters/string_grid.h"
+#include "ui/button_panel.h"
+#include "ui/data_panel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,31 +23,34 @@ namespace kovrin {
 void TMainWindow::SetUpGrids() {
     // Round and round the window; the tool bar is left to the mouse and the
     // shortcut keys. A radio group is one stop, at its selected item.
-    QWidget* const path[] = {GridInpMatrix, GridInpVector, GridInverse,   GridSolution, BtnSolve,
-                             EditRowCount,  GrpNumDisplay, EditPrecision, EditDigits,   GrpDecSep};
-    for (std::size_t i = 0; i + 1 < std::size(path); ++i) {
+    QList<QWidget*> path;
+    for (StringGrid* grid : Data().Grids()) {
+        path << grid;
+    }
+    path << Buttons().TabPath();
+    for (qsizetype i = 0; i + 1 < path.size(); ++i) {
         setTabOrder(path[i], path[i + 1]);
     }
-    for (StringGrid* grid : {GridInpMatrix, GridInpVector}) {
+    for (StringGrid* grid : {Data().InpMatrix(), Data().InpVector()}) {
         connect(grid, &StringGrid::PasteRefused, this, &TMainWindow::PasteRefused);
         connect(grid, &StringGrid::PasteTooLarge, this,
                 [this, grid](const Session::PasteOutcome& outcome) { PasteTooLarge(*grid, outcome); });
         grid->Editor()->installEventFilter(this);
     }
-    for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
+    for (StringGrid* grid : Data().Grids()) {
         grid->viewport()->installEventFilter(this);
     }
-    StatusBar->installEventFilter(this);
-    StatusBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StatusBar, &QWidget::customContextMenuRequested, this, &TMainWindow::StatusBarMenu);
+    // The hints switch governs the condition number's hint as it does every other.
+    Status().installEventFilter(this);
+    Status().setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&Status(), &QWidget::customContextMenuRequested, this, &TMainWindow::StatusBarMenu);
 }
 
 void TMainWindow::ShowStaleMarks() {
     const bool stale = FSession->ResultsStale();
-    GridInverse->Model().SetStale(stale);
-    GridSolution->Model().SetStale(stale);
-    StatusBar->SetStale(PanelDeterminant, stale);
-    StatusBar->SetHint(PanelDeterminant, stale ? Text(TextId::HintStaleResults) : QString());
+    Data().Inverse()->Model().SetStale(stale);
+    Data().Solution()->Model().SetStale(stale);
+    Status().MarkDeterminantStale(stale, Text(TextId::HintStaleResults));
     ShowCondition();
 }
 
@@ -67,8 +71,8 @@ void TMainWindow::PasteTooLarge(const StringGrid& grid, const Session::PasteOutc
 }
 
 bool TMainWindow::InputTextRefused() {
-    const std::pair<StringGrid*, TextId> grids[] = {{GridInpMatrix, TextId::Coefficients},
-                                                    {GridInpVector, TextId::Constants}};
+    const std::pair<StringGrid*, TextId> grids[] = {{Data().InpMatrix(), TextId::Coefficients},
+                                                    {Data().InpVector(), TextId::Constants}};
     for (const auto& [grid, caption] : grids) {
         for (int row = 1; row < grid->RowCount(); ++row) {
             for (int col = 1; col < grid->ColCount(); ++col) {
@@ -90,17 +94,17 @@ bool TMainWindow::InputTextRefused() {
 }
 
 void TMainWindow::StatusBarMenu(const QPoint& point) {
-    if (StatusBar->PanelAt(point) != PanelDeterminant || !FSession->HasResults()) {
+    if (Status().PanelAt(point) != PanelDeterminant || !FSession->HasResults()) {
         return;
     }
-    const QString shown = CopiedText(StatusBar->Panels(PanelDeterminant).Text);
+    const QString shown = CopiedText(Status().Determinant());
     const QString full = FSession->DeterminantFullPrecision();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("DeterminantMenu"));
     menu.addAction(Text(TextId::MenuCopy), this, [shown] { QGuiApplication::clipboard()->setText(shown); });
     menu.addAction(Text(TextId::MenuCopyFullPrecision), this,
                    [full] { QGuiApplication::clipboard()->setText(full); });
-    menu.exec(StatusBar->mapToGlobal(point));
+    menu.exec(Status().mapToGlobal(point));
 }
 
 } // namespace kovrin

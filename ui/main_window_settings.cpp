@@ -11,6 +11,7 @@
 #include "session/settings_store.h"
 #include "ui/busy_cursor.h"
 #include "ui/recent_files_menu.h"
+#include "ui/data_panel.h"
 #include "ui/steps_window.h"
 #include "ui/window_placement.h"
 
@@ -33,7 +34,7 @@ WindowPlace TMainWindow::Place() const {
     const QRect outer = FPlacement->NormalOuter();
     // The height last set; the layout applies it later.
     return {outer.topLeft(), outer.size(), FPlacement->Maximized(),
-            FStoredInpHeight.value_or(PnlInput->minimumHeight())};
+            FStoredInpHeight.value_or(Data().InputHeight())};
 }
 
 Settings TMainWindow::CurrentSettings() const {

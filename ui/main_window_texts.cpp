@@ -12,7 +12,8 @@
 #include "session/control_rules.h"
 #include "ui/adapters/click_group_box.h"
 #include "ui/adapters/radio_group.h"
-#include "ui/adapters/status_panels.h"
+#include "ui/button_panel.h"
+#include "ui/data_panel.h"
 #include "ui/grid_font_dialog.h"
 
 #include <QAction>
@@ -41,23 +42,13 @@ void TMainWindow::Retranslate() {
         DlgFont->SetColorCaption(Text(TextId::FontColor));
     }
     RetranslateSteps();
-    GrpInpMatrix->setTitle(Text(TextId::Coefficients));
-    GrpInpVector->setTitle(Text(TextId::Constants));
-    GrpInverse->setTitle(Text(TextId::InverseMatrix));
-    GrpSolution->setTitle(Text(TextId::Solution));
-    StatusBar->SetText(PanelDeterminantLabel, Text(TextId::DeterminantLabel));
-    StatusBar->SetText(PanelConditionLabel, Text(TextId::ConditionLabel));
+    Data().SetCaptions(Text(TextId::Coefficients), Text(TextId::Constants), Text(TextId::InverseMatrix),
+                       Text(TextId::Solution));
+    Status().SetLabels(Text(TextId::DeterminantLabel), Text(TextId::ConditionLabel), Text(TextId::FileLabel));
     ShowCondition();
-    StatusBar->SetText(PanelFileLabel, Text(TextId::FileLabel));
-    BtnSolve->setText(Text(TextId::Solve));
-    GrpRowCount->setTitle(Text(TextId::RowCount));
-    GrpNumDisplay->setTitle(Text(TextId::NumberDisplay));
-    GrpNumDisplay->SetItems(
-        {Text(TextId::Automatic), Text(TextId::Exponent), Text(TextId::FixedPoint), Text(TextId::Fraction)});
-    GrpPrecision->setTitle(Text(TextId::Precision));
-    GrpDigits->setTitle(Text(DigitsCaption(FSession->DisplayMode())));
-    GrpDecSep->setTitle(Text(TextId::DecimalPoint));
-    GrpDecSep->SetItems({Text(TextId::Dot), Text(TextId::Comma)});
+    Buttons().Retranslate([this](TextId id) { return Text(id); });
+    Buttons().DigitsGroup()->setTitle(
+        Text(DigitsCaption(FSession->DisplayMode())));
 }
 
 void TMainWindow::RetranslateFileDialogs() {

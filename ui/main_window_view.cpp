@@ -5,19 +5,15 @@
 
 #include "session/control_rules.h"
 #include "ui/adapters/click_group_box.h"
-#include "ui/adapters/pane_splitter.h"
 #include "ui/adapters/radio_group.h"
-#include "ui/adapters/session_grid_model.h"
 #include "ui/adapters/spin_edit.h"
-#include "ui/adapters/status_panels.h"
 #include "ui/adapters/string_grid.h"
+#include "ui/button_panel.h"
+#include "ui/data_panel.h"
 #include "ui/grid_font_qt.h"
 #include "ui/text_widths.h"
 
 #include <QAction>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -26,14 +22,6 @@
 namespace kovrin {
 
 namespace {
-
-int Max(int a, int b) {
-    return b < a ? a : b;
-}
-
-int TextWidth(const QFontMetrics& metrics, const QString& text) {
-    return metrics.horizontalAdvance(text);
-}
 
 // Writes a value into a number box unless the box already shows it, also
 // as a typed value beyond its range that the box will bring into it itself.
@@ -85,6 +73,11 @@ void TMainWindow::SessionChanged(Session::Changes what) {
 }
 
 void TMainWindow::ShowDisplayOptions() {
+    RadioGroup* const GrpNumDisplay = Buttons().NumDisplay();
+    SpinEdit* const EditPrecision = Buttons().Precision();
+    ClickGroupBox* const GrpDigits = Buttons().DigitsGroup();
+    SpinEdit* const EditDigits = Buttons().Digits();
+    RadioGroup* const GrpDecSep = Buttons().DecSep();
     const QSignalBlocker quietModes(GrpNumDisplay);
     GrpNumDisplay->SetItemIndex(FSession->DisplayMode());
     ShowValue(*EditPrecision, FSession->Precision());
@@ -96,7 +89,7 @@ void TMainWindow::ShowDisplayOptions() {
     const char decimal = FSession->NumberSeparators().Decimal;
     const QSignalBlocker quietSeparators(GrpDecSep);
     GrpDecSep->SetItemIndex(SeparatorItem(decimal));
-    for (SpinEdit* box : {EditRowCount, EditPrecision, EditDigits}) {
+    for (SpinEdit* box : {Buttons().RowCount(), EditPrecision, EditDigits}) {
         box->SetDecimalSeparator(decimal);
     }
 }
@@ -115,14 +108,14 @@ void TMainWindow::ShowSwitches() {
 }
 
 void TMainWindow::ShowOrder() {
-    ShowValue(*EditRowCount, FSession->State().FRowCount);
+    ShowValue(*Buttons().RowCount(), FSession->State().FRowCount);
 }
 
 void TMainWindow::ShowStatus() {
-    StatusBar->SetText(PanelDeterminant, FSession->DeterminantText());
+    Status().ShowDeterminant(FSession->DeterminantText());
     ShowCondition();
-    StatusBar->SetText(PanelSource, SourceText());
-    StatusBar->SetText(PanelFileName, FSession->FileName());
+    Status().ShowSource(SourceText());
+    Status().ShowFileName(FSession->FileName());
     Action(CommandId::FileSave)->setEnabled(!FSession->FileName().isEmpty());
 }
 
@@ -151,90 +144,30 @@ void TMainWindow::ShowCondition() {
     // The condition number belongs to the results: stale with them, and then
     // its hint says so rather than how many digits it vouches for.
     const bool stale = FSession->ResultsStale();
-    StatusBar->SetText(PanelCondition, condition.Text);
-    StatusBar->SetWarning(PanelCondition, condition.Warning,
-                          stale ? Text(TextId::HintStaleResults) : FSession->ConditionHint());
-    StatusBar->SetStale(PanelCondition, stale);
+    Status().ShowCondition(condition.Text, condition.Warning, stale,
+                           stale ? Text(TextId::HintStaleResults) : FSession->ConditionHint());
 }
 
 void TMainWindow::RefreshView() {
-    for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
-        grid->Model().Refill();
-    }
+    Data().Refill();
     ShowStatus();
     MarkSizesStale();
 }
 
 void TMainWindow::ApplyGridFont() {
-    const QFont font = GridQFont();
-    const QColor color = GridColor();
-    for (StringGrid* grid : {GridInpMatrix, GridInpVector, GridInverse, GridSolution}) {
-        grid->setFont(font);
-        grid->SetTextColor(color);
-    }
-}
-
-void TMainWindow::StatusBarDrawPanel(QPainter& canvas, int panel, const QRect& area) {
-    const StatusPanels::Panel& shown = StatusBar->Panels(panel);
-    const int width = TextWidth(canvas.fontMetrics(), shown.Text);
-    if (shown.Width < width + 10) {
-        StatusBar->SetWidth(panel, width + 10);
-    }
-    const int left = shown.RightAligned ? area.right() + 1 - width : area.left();
-    canvas.drawText(QRect(left, area.top(), width, area.height()), Qt::AlignLeft | Qt::AlignTop, shown.Text);
+    Data().SetGridFont(GridQFont(), GridColor());
 }
 
 void TMainWindow::LimitPanels() {
     if (!FStarted) {
         return;
     }
-    // The fixed sizes are the ones last set; the layout applies them later.
-    if (PnlInput->minimumHeight() < MinPaneSize) {
-        PnlInput->setFixedHeight(MinPaneSize);
-    }
-    const int height = PnlData->height() - HSplitter->height() - MinPaneSize;
-    if (height < PnlInput->minimumHeight()) {
-        PnlInput->setFixedHeight(height);
-    }
-    if (GrpInpVector->minimumWidth() < MinVectorPaneWidth) {
-        GrpInpVector->setFixedWidth(MinVectorPaneWidth);
-    }
-    const int width = PnlInput->width() - InpSplitter->width() - MinPaneSize;
-    if (width < GrpInpVector->minimumWidth()) {
-        GrpInpVector->setFixedWidth(width);
-    }
-    GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
-}
-
-void TMainWindow::WidenVectorPanes(int columns) {
-    // What a pane adds to its columns: frames, margins and the scroll bar.
-    int needed = 0;
-    for (const StringGrid* grid : {GridInpVector, GridSolution}) {
-        const QGroupBox* pane = grid == GridInpVector ? GrpInpVector : GrpSolution;
-        needed = Max(needed, columns + pane->width() - grid->viewport()->width());
-    }
-    if (needed > GrpInpVector->minimumWidth()) {
-        GrpInpVector->setFixedWidth(needed);
-        // The splitter's bounds still hold: the coefficients keep their room.
-        LimitPanels();
-    }
-}
-
-void TMainWindow::HSplitterMoved() {
-    LimitPanels();
-}
-
-void TMainWindow::InpSplitterMoved() {
-    GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
-}
-
-void TMainWindow::OutSplitterMoved() {
-    GrpInpVector->setFixedWidth(GrpSolution->minimumWidth());
+    Data().LimitPanels();
 }
 
 const TextWidths& TMainWindow::GridWidths() {
-    if (!FGridWidths || FGridWidths->Font() != GridInpMatrix->font()) {
-        FGridWidths = std::make_unique<TextWidths>(GridInpMatrix->font());
+    if (!FGridWidths || FGridWidths->Font() != Data().InpMatrix()->font()) {
+        FGridWidths = std::make_unique<TextWidths>(Data().InpMatrix()->font());
     }
     return *FGridWidths;
 }
@@ -243,64 +176,9 @@ void TMainWindow::FitGrids() {
     if (!FStarted) {
         return;
     }
-    const int n = FSession->State().FRowCount;
     // The four grids share one font.
-    const TextWidths& widths = GridWidths();
-    const auto width = [&widths](const StringGrid* grid, int col, int row) {
-        return widths.Width(grid->Cells(col, row)) + 10;
-    };
-
-    int f = 20;
-    for (int r = 0; r <= n; ++r) {
-        f = Max(f, width(GridInpMatrix, 0, r));
-        f = Max(f, width(GridInverse, 0, r));
-    }
-    GridInpMatrix->SetColWidth(0, f);
-    GridInverse->SetColWidth(0, f);
-
-    int w = 20;
-    for (const StringGrid* grid : {GridInpMatrix, GridInverse}) {
-        for (int c = 1; c <= n; ++c) {
-            for (int r = 0; r <= n; ++r) {
-                w = Max(w, width(grid, c, r));
-            }
-        }
-    }
-    const int h = Max(19, widths.Height() + 4);
-    for (StringGrid* grid : {GridInpMatrix, GridInverse}) {
-        for (int c = 1; c <= n; ++c) {
-            grid->SetColWidth(c, w);
-        }
-        for (int r = 0; r <= n; ++r) {
-            grid->SetRowHeight(r, h);
-        }
-    }
-
-    int g = 20;
-    int v = 20;
-    for (int r = 0; r <= n; ++r) {
-        g = Max(g, width(GridInpVector, 0, r));
-        g = Max(g, width(GridSolution, 0, r));
-        v = Max(v, width(GridInpVector, 1, r));
-        v = Max(v, width(GridSolution, 1, r));
-    }
-    for (StringGrid* grid : {GridInpVector, GridSolution}) {
-        grid->SetColWidth(0, g);
-        grid->SetColWidth(1, v);
-        for (int r = 0; r <= n; ++r) {
-            grid->SetRowHeight(r, h);
-        }
-    }
-    WidenVectorPanes(g + v);
-
-    const QFontMetrics status(StatusBar->font());
-    int s = 19;
-    for (int p = 0; p < StatusBar->Count(); ++p) {
-        const QString& text = StatusBar->Panels(p).Text;
-        StatusBar->SetWidth(p, Max(50, TextWidth(status, text) + 10));
-        s = Max(s, status.height() + 6);
-    }
-    StatusBar->setFixedHeight(s);
+    Data().FitGrids(FSession->State().FRowCount, GridWidths());
+    Status().Fit();
 }
 
 } // namespace kovrin

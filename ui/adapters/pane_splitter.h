@@ -1,8 +1,11 @@
 #pragma once
 // A thin bar between two aligned controls that the user drags to resize the
 // control on its far side (Target), which takes a fixed width or height.
-// Hand-made: QSplitter shares the space among all its panes, while this bar
-// sizes one fixed control and keeps the bounds of the layout limits.
+// Hand-made: QSplitter never makes a pane smaller than the pane's minimum
+// size, while the layout limits leave the input panel below its lower bound
+// where the bounds cross (the upper one wins), and its drag stops at the
+// panes' own limits, while this bar drags within MinSize and the layout
+// limits then bound the size it left.
 //
 // While dragging, a line shows the new position; the size stays between
 // MinSize and the parent's extent less the splitter's extent and MinSize, so

@@ -1,7 +1,9 @@
 #pragma once
 // A status bar of owner-drawn panels laid out from left to right.
-// Hand-made: QStatusBar lays out its widgets itself and has no panel that
-// widens while it is drawn.
+// Hand-made: QStatusBar lays its labels out by their size hints, so a bar
+// too narrow for them squeezes them all alike or widens the window, while
+// these panels keep their widths and give way from the right end; and none
+// of its labels widens while it is drawn.
 //
 // Each panel has a text, a width, an alignment, a bevel, and optionally a
 // warning (its text in the warning colour) and a hint (its tool tip); the last panel

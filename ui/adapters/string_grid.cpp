@@ -13,6 +13,17 @@ namespace kovrin {
 
 namespace {
 
+// The grid sets every header size itself (fixed widths and heights), so the
+// view's size hints of the headers go unused; measuring each section's text
+// for them, anew at every change of the model, cost much of the start-up.
+class FixedHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {defaultSectionSize(), defaultSectionSize()}; }
+};
+
 void SetUpHeader(QHeaderView* header, int defaultSize) {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(1);
@@ -25,6 +36,8 @@ void SetUpHeader(QHeaderView* header, int defaultSize) {
 } // namespace
 
 StringGrid::StringGrid(SessionGridModel* model, QWidget* parent) : QTableView(parent), FModel(model) {
+    setHorizontalHeader(new FixedHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedHeader(Qt::Vertical, this));
     FModel->setParent(this);
     setModel(FModel);
     const bool editable = FModel->flags(FModel->index(0, 0)).testFlag(Qt::ItemIsEditable);

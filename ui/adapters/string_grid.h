@@ -35,8 +35,14 @@
 // window's commands, and each arrival of the editor on a cell ends the
 // editing of the cell before as one undo step.
 //
-// A hand-made editor rather than a delegate's: Qt opens a delegate's editor
-// only for an edit trigger and closes it on leaving, but this one never closes.
+// Hand-made where QTableView's own means differ: its edit triggers open an
+// editor only on a trigger and close it on commit, while this one is always
+// open; a persistent editor would stay open, but QTableView's extended
+// selection moves the current index (and with it that editor) to the corner
+// the user extends to, while here the current cell keeps the editor and the
+// other corner moves; and the editor's keys above (arrows at the text's ends,
+// Shift with an arrow, Tab, Escape, the undo keys) need this grid's own
+// filter either way.
 
 #include "ui/adapters/session_grid_model.h"
 

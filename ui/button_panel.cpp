@@ -1,0 +1,58 @@
+#include "ui/button_panel.h"
+
+#include "core/defaults.h"
+#include "core/equation_state.h"
+#include "ui/adapters/click_group_box.h"
+#include "ui/adapters/radio_group.h"
+#include "ui/adapters/spin_edit.h"
+#include "ui/pictures.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace kovrin {
+
+namespace {
+
+template <class Widget>
+Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+ButtonPanel::ButtonPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("PnlButton"));
+    setFixedWidth(PanelWidth);
+    BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), this), "BtnSolve", 10, 13, 90, 30);
+    BtnSolve->setDefault(true);
+    GrpRowCount = Placed(new QGroupBox(this), "GrpRowCount", 2, 52, 105, 42);
+    EditRowCount = Placed(new SpinEdit(MinOrder, MaxOrder, DefaultOrder, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
+    GrpNumDisplay = Placed(new RadioGroup(QString(), QStringList(4), this), "GrpNumDisplay", 2, 96, 105, 82);
+    GrpNumDisplay->SetItemIndex(0);
+    GrpPrecision = Placed(new ClickGroupBox(this), "GrpPrecision", 2, 177, 105, 42);
+    EditPrecision = Placed(new SpinEdit(MinPrecision, MaxPrecision, DefaultPrecision, GrpPrecision), "EditPrecision", 32, 14, 41, 22);
+    GrpDigits = Placed(new ClickGroupBox(this), "GrpDigits", 2, 219, 105, 42);
+    EditDigits = Placed(new SpinEdit(DesignMinDigits, DesignMaxDigits, DefaultDigits, GrpDigits), "EditDigits", 32, 14, 41, 22);
+    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), this), "GrpDecSep", 2, 261, 105, 50);
+    GrpDecSep->SetItemIndex(0);
+}
+
+QList<QWidget*> ButtonPanel::TabPath() const {
+    return {BtnSolve, EditRowCount, GrpNumDisplay, EditPrecision, EditDigits, GrpDecSep};
+}
+
+void ButtonPanel::Retranslate(const std::function<QString(TextId)>& text) {
+    BtnSolve->setText(text(TextId::Solve));
+    GrpRowCount->setTitle(text(TextId::RowCount));
+    GrpNumDisplay->setTitle(text(TextId::NumberDisplay));
+    GrpNumDisplay->SetItems(
+        {text(TextId::Automatic), text(TextId::Exponent), text(TextId::FixedPoint), text(TextId::Fraction)});
+    GrpPrecision->setTitle(text(TextId::Precision));
+    GrpDecSep->setTitle(text(TextId::DecimalPoint));
+    GrpDecSep->SetItems({text(TextId::Dot), text(TextId::Comma)});
+}
+
+} // namespace kovrin

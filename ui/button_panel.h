@@ -1,0 +1,58 @@
+#pragma once
+// The button panel at the window's right edge: Solve, the row count and the
+// display options (number display, precision, digits, decimal point), each
+// control at its fixed place in a panel of fixed width, the Tab order running
+// from top to bottom.
+//
+// The panel owns its controls and shows what it is told; it holds no state of
+// its own beyond them. Its captions come from Retranslate (the digits caption
+// excepted: it follows the display mode, so its owner writes it).
+
+#include "texts/texts.h"
+
+#include <QFrame>
+
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+
+namespace kovrin {
+
+class ClickGroupBox;
+class RadioGroup;
+class SpinEdit;
+
+class ButtonPanel : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int PanelWidth = 110;
+
+    explicit ButtonPanel(QWidget* parent = nullptr);
+
+    QPushButton* Solve() const { return BtnSolve; }
+    SpinEdit* RowCount() const { return EditRowCount; }
+    RadioGroup* NumDisplay() const { return GrpNumDisplay; }
+    ClickGroupBox* PrecisionGroup() const { return GrpPrecision; }
+    SpinEdit* Precision() const { return EditPrecision; }
+    ClickGroupBox* DigitsGroup() const { return GrpDigits; }
+    SpinEdit* Digits() const { return EditDigits; }
+    RadioGroup* DecSep() const { return GrpDecSep; }
+    // The panel's controls in Tab order.
+    QList<QWidget*> TabPath() const;
+
+    void Retranslate(const std::function<QString(TextId)>& text);
+
+private:
+    QPushButton* BtnSolve = nullptr;
+    QGroupBox* GrpRowCount = nullptr;
+    SpinEdit* EditRowCount = nullptr;
+    RadioGroup* GrpNumDisplay = nullptr;
+    ClickGroupBox* GrpPrecision = nullptr;
+    SpinEdit* EditPrecision = nullptr;
+    ClickGroupBox* GrpDigits = nullptr;
+    SpinEdit* EditDigits = nullptr;
+    RadioGroup* GrpDecSep = nullptr;
+};
+
+} // namespace kovrin

@@ -1,0 +1,71 @@
+#include "ui/status_line.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace kovrin {
+
+namespace {
+
+int Max(int a, int b) {
+    return b < a ? a : b;
+}
+
+// The design font of the bar: asked for by name, so that the system's
+// substitute stands in for it where it is missing.
+QFont BarFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+StatusLine::StatusLine(QWidget* parent) : StatusPanels(PanelCount, parent) {
+    setObjectName(QStringLiteral("StatusBar"));
+    setFont(BarFont());
+    setFixedHeight(19);
+    for (const int label : {PanelDeterminantLabel, PanelConditionLabel, PanelFileLabel}) {
+        SetAlignment(label, true, false);
+    }
+    OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& area) { DrawPanel(canvas, panel, area); };
+}
+
+void StatusLine::SetLabels(const QString& determinant, const QString& condition, const QString& file) {
+    SetText(PanelDeterminantLabel, determinant);
+    SetText(PanelConditionLabel, condition);
+    SetText(PanelFileLabel, file);
+}
+
+void StatusLine::MarkDeterminantStale(bool stale, const QString& hint) {
+    SetStale(PanelDeterminant, stale);
+    SetHint(PanelDeterminant, stale ? hint : QString());
+}
+
+void StatusLine::ShowCondition(const QString& text, bool warning, bool stale, const QString& hint) {
+    SetText(PanelCondition, text);
+    SetWarning(PanelCondition, warning, hint);
+    SetStale(PanelCondition, stale);
+}
+
+void StatusLine::DrawPanel(QPainter& canvas, int panel, const QRect& area) {
+    const Panel& shown = Panels(panel);
+    const int width = canvas.fontMetrics().horizontalAdvance(shown.Text);
+    if (shown.Width < width + 10) {
+        SetWidth(panel, width + 10);
+    }
+    const int left = shown.RightAligned ? area.right() + 1 - width : area.left();
+    canvas.drawText(QRect(left, area.top(), width, area.height()), Qt::AlignLeft | Qt::AlignTop, shown.Text);
+}
+
+void StatusLine::Fit() {
+    const QFontMetrics metrics(font());
+    int s = 19;
+    for (int p = 0; p < Count(); ++p) {
+        SetWidth(p, Max(50, metrics.horizontalAdvance(Panels(p).Text) + 10));
+        s = Max(s, metrics.height() + 6);
+    }
+    setFixedHeight(s);
+}
+
+} // namespace kovrin
