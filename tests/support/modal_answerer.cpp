@@ -106,13 +106,14 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (!dialog || !dialog->isWindow() || !dialog->isModal()) {
         return false;
     }
+    FAnswered.removeAll(dialog);
     if (type == QEvent::Show) {
         // Answered from the dialog's own loop, which starts only after the
         // dialog is shown: an answer given now would leave exec() waiting.
         QMetaObject::invokeMethod(
             this, [this, target = QPointer<QDialog>(dialog)] { Answer(target); }, Qt::QueuedConnection);
-    } else if (!FWaiting.isEmpty()) {
-        QMetaObject::invokeMethod(this, [this] { AnswerWaiting(); }, Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(this, [this] { AnswerUncovered(); }, Qt::QueuedConnection);
     }
     return false;
 }
@@ -131,6 +132,7 @@ void ModalAnswerer::Answer(const QPointer<QDialog>& dialog) {
     }
     const ShownDialog seen = Describe(dialog);
     FSeen.append(seen);
+    FAnswered.append(dialog);
     if (FSteps.empty()) {
         AnswerBeyondTheScript(dialog, seen);
         return;
@@ -156,10 +158,14 @@ void ModalAnswerer::AnswerBeyondTheScript(QDialog* dialog, const ShownDialog& se
     dialog->done(QDialog::Accepted);
 }
 
-void ModalAnswerer::AnswerWaiting() {
+void ModalAnswerer::AnswerUncovered() {
     const QList<QPointer<QDialog>> waiting = std::exchange(FWaiting, {});
     for (const QPointer<QDialog>& dialog : waiting) {
         Answer(dialog);
+    }
+    auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (top && top->isVisible() && FAnswered.contains(top)) {
+        Answer(top);
     }
 }
 

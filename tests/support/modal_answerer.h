@@ -13,7 +13,8 @@
 //
 // The test fails, with the dialog named, when a dialog appears beyond the
 // script of a strict answerer, and when the answerer goes away with steps
-// that no dialog came for. A dialog is never left open, so no test hangs on
+// that no dialog came for. A dialog left open by its step is answered again
+// once a dialog above it closes (a file dialog whose choice was refused). A dialog is never left open, so no test hangs on
 // one. One answerer at a time: a second one while another lives ends the run.
 
 #include <QDialog>
@@ -84,7 +85,7 @@ protected:
 private:
     void Answer(const QPointer<QDialog>& dialog);
     void AnswerBeyondTheScript(QDialog* dialog, const ShownDialog& seen);
-    void AnswerWaiting();
+    void AnswerUncovered();
     static ShownDialog Describe(QDialog* dialog);
 
     Beyond FBeyond;
@@ -92,6 +93,9 @@ private:
     QList<ShownDialog> FSeen;
     // Shown while another dialog stood above them: answered once it goes.
     QList<QPointer<QDialog>> FWaiting;
+    // Answered in their present showing. One still open when a dialog above
+    // it closes (a refused choice in a file dialog) takes the next step.
+    QList<QPointer<QDialog>> FAnswered;
     int FUnexpected = 0;
 };
 

@@ -40,7 +40,11 @@ WindowSetup WindowFixture::Setup() const {
 void WindowFixture::ShowWindow(WindowSetup setup) {
     FWindow = std::make_unique<TMainWindow>(std::move(setup));
     FWindow->show();
-    FWindow->activateWindow();
+    // Made active at once rather than by the platform's activation: on the
+    // offscreen platform that path takes the cell editor's selection away
+    // when a context menu opens, so a value pasted from the menu would be
+    // appended to the cell's text instead of replacing it.
+    QApplication::setActiveWindow(FWindow.get());
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
 }
 

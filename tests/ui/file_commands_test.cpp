@@ -9,6 +9,8 @@
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
 
+#include <QMessageBox>
+#include <QDir>
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>

@@ -13,6 +13,7 @@
 #include "ui/grid_font_dialog.h"
 #include "ui/main_window.h"
 
+#include <QMessageBox>
 #include <QAction>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -556,8 +557,10 @@ void MainWindowTest::shortcutKeysRunTheirCommands() {
     QCOMPARE(FBoxes->Seen().size(), 1);
     QCOMPARE(FBoxes->Seen().front().Title, QStringLiteral("About"));
     QCOMPARE(Find<QAction>("MnuHelpAbout")->text(), QStringLiteral("&Info..."));
+    // The closed box stays the platform's active window until the window
+    // asks for itself; the window counts itself active before it is.
     FWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), FWindow.get());
 
     QTest::keyClick(FWindow.get(), Qt::Key_X, Qt::AltModifier);
     QVERIFY(!FWindow->isVisible());

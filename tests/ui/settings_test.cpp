@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 
+#include <QMessageBox>
 #include <QAction>
 #include <QFile>
 #include <QFontDatabase>
@@ -330,9 +331,7 @@ void SettingsTest::closeKeepsForeignLinesAndWritesWhatIsInForce() {
 
 void SettingsTest::settingsSurviveARestart() {
     Start();
-    QLineEdit* rows = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    rows->selectAll();
-    QTest::keyClicks(rows, QStringLiteral("5"));
+    SetOrder(5);
     QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(2), Qt::LeftButton);
     Find<QAction>("MnuOptLngNL")->trigger();
     Find<QAction>("MnuOptToolBar")->trigger();
@@ -369,9 +368,7 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     Write(Path(QStringLiteral("blocker")), "not a folder");
     FIni = Path(QStringLiteral("blocker/kovrin.ini"));
     Start();
-    QLineEdit* rows = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    rows->selectAll();
-    QTest::keyClicks(rows, QStringLiteral("4"));
+    SetOrder(4);
 
     // The new order is unsaved work: discarded first, then the settings
     // write fails.

@@ -10,6 +10,8 @@
 #include "ui/main_window.h"
 #include "ui/steps_window.h"
 
+#include <QLineEdit>
+#include <QFileDialog>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>

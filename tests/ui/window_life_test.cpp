@@ -13,6 +13,9 @@
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 
+#include <QLineEdit>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
