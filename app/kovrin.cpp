@@ -1,6 +1,7 @@
 // The program block: the command line, the application and the main window,
 // then the message loop until the main window has closed.
 
+#include "core/float_environment.h"
 #include "session/solve_command.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -27,6 +28,10 @@ QStringList RawArguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before anything computes: a library loaded with the program may have
+    // lowered the x87 precision, and every path below (the window, --solve,
+    // --steps) works in Extended. Threads started later inherit the setting.
+    kovrin::SetUpFloatingPoint();
     QCoreApplication::setApplicationName(QString::fromLatin1(kovrin::ProgramName));
     QCoreApplication::setApplicationVersion(kovrin::ProgramVersion());
     // Help and version are answered without a display: a GUI application
