@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BesideCase{"Relative", "kovrin", "kovrin.ini"},
                     BesideCase{"InstalledName", "/usr/bin/kovrin", "/usr/bin/kovrin.ini"},
                     BesideCase{"VersionedFolder", "/opt/kovrin-1.0/kovrin", "/opt/kovrin-1.0/kovrin.ini"},
-                    BesideCase{"DottedFolderAndName", "/opt/kovrin.d/kovrin.tar.gz", "/opt/kovrin.d/kovrin.tar.ini"},
+                    BesideCase{"DottedFolderAndName", "/opt/kovrin.d/kovrin.tar.gz",
+                               "/opt/kovrin.d/kovrin.tar.ini"},
                     BesideCase{"BlanksKept", "/opt/my tools/kovrin app.bin", "/opt/my tools/kovrin app.ini"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

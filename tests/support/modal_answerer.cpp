@@ -113,7 +113,8 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
         QMetaObject::invokeMethod(
             this, [this, target = QPointer<QDialog>(dialog)] { Answer(target); }, Qt::QueuedConnection);
     } else {
-        QMetaObject::invokeMethod(this, [this] { AnswerUncovered(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { AnswerUncovered(); }, Qt::QueuedConnection);
     }
     return false;
 }

@@ -14,8 +14,8 @@
 // The test fails, with the dialog named, when a dialog appears beyond the
 // script of a strict answerer, and when the answerer goes away with steps
 // that no dialog came for. A dialog left open by its step is answered again
-// once a dialog above it closes (a file dialog whose choice was refused). A dialog is never left open, so no test hangs on
-// one. One answerer at a time: a second one while another lives ends the run.
+// once a dialog above it closes (a file dialog whose choice was refused). A dialog is never left open, so no
+// test hangs on one. One answerer at a time: a second one while another lives ends the run.
 
 #include <QDialog>
 #include <QList>
@@ -31,15 +31,15 @@ namespace kovrin::test {
 
 struct ShownDialog {
     QString ClassName;
-    QString Name;  // the object name
+    QString Name; // the object name
     QString Title;
-    QString Text;  // of a message box
+    QString Text; // of a message box
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QString Details; // of a message box: its second part, under the text
-    QString FileName;       // offered by a file dialog when it opened
-    QString Directory;      // of a file dialog when it opened
-    QStringList Filters;    // of a file dialog
-    QString DefaultSuffix;  // of a file dialog
+    QString Details;       // of a message box: its second part, under the text
+    QString FileName;      // offered by a file dialog when it opened
+    QString Directory;     // of a file dialog when it opened
+    QStringList Filters;   // of a file dialog
+    QString DefaultSuffix; // of a file dialog
 };
 
 class ModalAnswerer : public QObject {

@@ -9,12 +9,12 @@
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
 
-#include <QMessageBox>
-#include <QDir>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>

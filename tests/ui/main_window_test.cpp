@@ -13,7 +13,6 @@
 #include "ui/grid_font_dialog.h"
 #include "ui/main_window.h"
 
-#include <QMessageBox>
 #include <QAction>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>

@@ -12,12 +12,12 @@
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 
-#include <QMessageBox>
 #include <QAction>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>

@@ -10,13 +10,13 @@
 #include "ui/main_window.h"
 #include "ui/steps_window.h"
 
-#include <QLineEdit>
-#include <QFileDialog>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>

@@ -286,7 +286,7 @@ void TypedKeptTest::fileMessagesNameTheFileAndTheReason() {
     Find<QAction>("MnuFileSave")->trigger();
     QCOMPARE(FBoxes->Seen().size(), 1);
     QCOMPARE(FBoxes->Seen().front().Text, dutch ? QStringLiteral("Kan gegevens niet wegschrijven")
-                                                 : QStringLiteral("Unable to save data"));
+                                                : QStringLiteral("Unable to save data"));
     QCOMPARE(FBoxes->Seen().front().Details, details.arg(FDir->filePath(QStringLiteral("gone/x.dat"))));
 }
 

@@ -13,15 +13,15 @@
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 
-#include <QLineEdit>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
