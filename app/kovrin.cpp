@@ -1,6 +1,7 @@
 // The program block: the command line, the application and the main window,
 // then the message loop until the main window has closed.
 
+#include "core/float_environment.h"
 #include "core/program_identity.h"
 #include "session/program_files.h"
 #include "session/solve_command.h"
@@ -29,6 +30,10 @@ QStringList RawArguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before anything computes: a library loaded with the program may have
+    // lowered the x87 precision, and every path below (the window, --solve,
+    // --steps) works in Extended. Threads started later inherit the setting.
+    kovrin::SetUpFloatingPoint();
     // The terminal's "kovrin 1.0"; the name also names the per-user settings folder.
     QCoreApplication::setApplicationName(QString::fromLatin1(kovrin::ProgramCommand));
     const std::string_view version = kovrin::ProgramVersion();

@@ -6,7 +6,9 @@
 // Both arrays are fixed-size members indexed from 1, row-major. A cell outside
 // the current N keeps whatever it holds; nothing clears it when N changes.
 // The accessors never allocate and never throw; an index outside
-// 1..25 x 1..26 (A) or 1..25 x 1..51 (W) is a programming error (asserted).
+// 1..25 x 1..26 (A) or 1..25 x 1..51 (W) is a programming error, stopped by
+// an assert in builds without NDEBUG (the sanitizer build, scripts/sanitize.sh,
+// is one); the release builds define NDEBUG and do not check.
 
 #include "core/defaults.h"
 #include "core/extended.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The floating-point environment the elimination relies on, set once at start:
+// The floating-point environment the elimination relies on, set once at start
+// (the program's main calls SetUpFloatingPoint before any path computes, so
+// the window, --solve and --steps and every thread started later have it):
 // the x87 unit computes with the full 64-bit significand and rounds to nearest,
 // ties to even. Overflow is detected by the elimination itself (it never lets
 // an infinity into the state), so no hardware trap is enabled.

@@ -16,8 +16,13 @@
 
 namespace kovrin {
 
-// The display forms, numbered as the settings and the display mode store them.
-// The program shows only General ("Automatic"), Exponent and Number ("Fixed Point").
+// The display forms, numbered as the platform's float-format enumeration
+// (general, exponent, fixed, number, currency). That is not the numbering of
+// the display mode (the settings' NumDispl, the radio items): Automatic 0 is
+// General, Exponent 1 is Exponent, but Fixed Point 2 is Number (3), and
+// Fraction 3 shows what is not a fraction as General. The program shows only
+// General, Exponent and Number; Fixed and Currency are formatted as below but
+// never chosen.
 enum class FloatFormat : uint8_t { General = 0, Exponent = 1, Fixed = 2, Number = 3, Currency = 4 };
 
 struct Separators {

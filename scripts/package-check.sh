@@ -25,6 +25,11 @@ for f in "${installed[@]}"; do
     grep -qx "\.$f" <<<"$contents" || { echo "$deb lacks $f"; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "$deb names no Qt dependency"; exit 1; }
+# The pictures are rendered at build time: the package needs no SVG library.
+if dpkg-deb -f "$deb" Depends | grep -q 'svg'; then
+    echo "$deb depends on an SVG library"
+    exit 1
+fi
 echo "package $(basename "$deb"): contents as expected"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -44,6 +49,12 @@ for f in "${installed[@]}"; do
     [ -f "$f" ] || { echo "installed package lacks $f"; exit 1; }
 done
 [ -x /usr/bin/kovrin ] || { echo "/usr/bin/kovrin is not executable"; exit 1; }
+# The installed program comes up to its first window (its pictures are
+# built into it, so no image plug-in is needed for them).
+home=$(mktemp -d)
+HOME=$home QT_QPA_PLATFORM=offscreen KOVRIN_EXIT_AFTER_SHOW=1 /usr/bin/kovrin ||
+    { echo "the installed program did not start"; exit 1; }
+rm -rf "$home"
 dpkg -r kovrin >/dev/null
 trap - EXIT
 for f in "${installed[@]}"; do

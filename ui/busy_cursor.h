@@ -3,6 +3,7 @@
 // application's override-cursor stack and pops it again when it goes, also
 // when the access throws. Busy phases nest; each one pops only its own.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace kovrin {

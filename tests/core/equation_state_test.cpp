@@ -59,5 +59,18 @@ TEST(EquationState, ClearMatrixClearsEveryCellOnly) {
     EXPECT_EQ(s.W(2, 2), 7);
 }
 
+// The index checks run wherever the asserts do: in every build without
+// NDEBUG, the sanitizer build among them.
+TEST(EquationStateDeathTest, IndexOutsideTheArraysStops) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the asserts are compiled out (NDEBUG)";
+#else
+    EquationState state;
+    EXPECT_DEATH(state.A(0, 1) = 1, "");
+    EXPECT_DEATH(state.A(1, MatrixColumns + 1) = 1, "");
+    EXPECT_DEATH(state.W(MaxOrder + 1, 1) = 1, "");
+#endif
+}
+
 } // namespace
 } // namespace kovrin

@@ -1,6 +1,7 @@
 #include "files/equation_file.h"
 #include "files/file_error.h"
 #include "test_folder.h"
+#include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,7 @@ bool SameValue(Extended a, Extended b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-const std::string Example = "2\r\n"
-                            " 2.00000000000000E+0000\r\n"
-                            "-1.00000000000000E+0000\r\n"
-                            " 5.00000000000000E-0001\r\n"
-                            " 4.00000000000000E+0000\r\n"
-                            " 3.00000000000000E+0000\r\n"
-                            "-2.50000000000000E-0001\r\n";
+const std::string Example(test::WorkedExample);
 
 // The values of a system in file order: coefficients row by row, then constants.
 std::vector<Extended> FileOrder(const EquationState& state) {

@@ -35,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BesideCase{"DotInFolderOnly", "/home/a.b/bin/kovrin", "/home/a.b/bin/kovrin.ini"},
                     BesideCase{"LeadingDot", "/home/a/.kovrin", "/home/a/.ini"},
                     BesideCase{"TrailingDot", "/bin/kovrin.", "/bin/kovrin.ini"},
-                    BesideCase{"Relative", "kovrin", "kovrin.ini"}),
+                    BesideCase{"Relative", "kovrin", "kovrin.ini"},
+                    BesideCase{"InstalledName", "/usr/bin/kovrin", "/usr/bin/kovrin.ini"},
+                    BesideCase{"VersionedFolder", "/opt/kovrin-1.0/kovrin", "/opt/kovrin-1.0/kovrin.ini"},
+                    BesideCase{"DottedFolderAndName", "/opt/kovrin.d/kovrin.tar.gz",
+                               "/opt/kovrin.d/kovrin.tar.ini"},
+                    BesideCase{"BlanksKept", "/opt/my tools/kovrin app.bin", "/opt/my tools/kovrin app.ini"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Which file is chosen, seen by "nobody", so that a folder without write

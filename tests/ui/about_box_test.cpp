@@ -1,51 +1,24 @@
-#include "files/settings_path.h"
+// The about box: its frame and texts in both languages, its links and what a
+// failed one reports, and how a modal showing closes.
+
+#include "tests/support/modal_answerer.h"
+
 #include "session/session.h"
 #include "ui/about_box.h"
-#include "ui/busy_cursor.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace kovrin;
+using kovrin::test::ModalAnswerer;
 
 namespace {
-
-// Answers the next modal message box with OK, keeping its caption and text.
-// Polls because the box opens inside a nested event loop the test cannot
-// reach any other way.
-class MessageAnswerer : public QObject {
-public:
-    MessageAnswerer() {
-        connect(&FTimer, &QTimer::timeout, this, &MessageAnswerer::Answer);
-        FTimer.start(10);
-    }
-
-    bool Answered = false;
-    QString Caption;
-    QString Text;
-
-private:
-    void Answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        FTimer.stop();
-        Answered = true;
-        Caption = box->windowTitle();
-        Text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    QTimer FTimer;
-};
 
 Language LanguageNamed(const QString& language) {
     return language == QLatin1String("Dutch") ? Language::Dutch : Language::English;
@@ -163,14 +136,14 @@ private slots:
             return true;
         });
         box.show();
-        MessageAnswerer answerer;
+        ModalAnswerer answerer;
         QTest::mouseClick(LinkLabel(box, link), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first(), QUrl(expected, QUrl::TolerantMode));
         QVERIFY(opened.first().isValid());
         // The subject's blanks must reach the mail program as blanks.
         QCOMPARE(opened.first().toString(), expected);
-        QVERIFY(!answerer.Answered);
+        QVERIFY(answerer.Seen().isEmpty());
         QVERIFY(box.isVisible());
     }
 
@@ -202,12 +175,14 @@ private slots:
             return false;
         });
         box.show();
-        MessageAnswerer answerer;
+        ModalAnswerer answerer;
+        answerer.Press(QMessageBox::Ok);
         QTest::mouseClick(LinkLabel(box, link), Qt::LeftButton);
         QCOMPARE(calls, 1);
-        QVERIFY(answerer.Answered);
-        QCOMPARE(answerer.Text, message);
-        QCOMPARE(answerer.Caption, TitleIn(language));
+        QVERIFY(answerer.Done());
+        QCOMPARE(answerer.Seen().size(), 1);
+        QCOMPARE(answerer.Seen().first().Text, message);
+        QCOMPARE(answerer.Seen().first().Title, TitleIn(language));
         QVERIFY(box.isVisible());
     }
 
@@ -231,7 +206,8 @@ private slots:
     void modalShowingCloses() {
         QFETCH(bool, byKey);
         TAboutBox box(*FSession, NoLink);
-        QTimer::singleShot(0, &box, [&box, byKey] {
+        ModalAnswerer answerer;
+        answerer.Then([&box, byKey](QDialog*) {
             if (byKey)
                 QTest::keyClick(&box, Qt::Key_Return);
             else
@@ -239,105 +215,10 @@ private slots:
         });
         QCOMPARE(box.exec(), int(QDialog::Accepted));
         QVERIFY(!box.isVisible());
+        QVERIFY(answerer.Done());
     }
 };
 
-class BusyCursorTest : public QObject {
-    Q_OBJECT
-
-    static bool Overridden() { return QGuiApplication::overrideCursor() != nullptr; }
-    static Qt::CursorShape Shape() { return QGuiApplication::overrideCursor()->shape(); }
-
-private slots:
-    void cleanup() {
-        while (Overridden())
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-    void restoresWhatWasThere() {
-        { BusyCursor busy; }
-        QVERIFY(!Overridden());
-
-        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
-        {
-            BusyCursor busy;
-            QCOMPARE(Shape(), Qt::WaitCursor);
-        }
-        QCOMPARE(Shape(), Qt::CrossCursor);
-        // The earlier override is put back in place, not stacked upon.
-        QGuiApplication::restoreOverrideCursor();
-        QVERIFY(!Overridden());
-    }
-
-    void failureLeavesNoHourglass() {
-        try {
-            BusyCursor busy;
-            QCOMPARE(Shape(), Qt::WaitCursor);
-            throw std::runtime_error("file access failed");
-        } catch (const std::runtime_error&) {
-        }
-        QVERIFY(!Overridden());
-    }
-
-    void nestedPhasesEachPopTheirOwn() {
-        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
-        {
-            BusyCursor outer;
-            {
-                BusyCursor inner;
-                QCOMPARE(Shape(), Qt::WaitCursor);
-            }
-            // The outer phase still runs: its hourglass stays.
-            QCOMPARE(Shape(), Qt::WaitCursor);
-        }
-        QCOMPARE(Shape(), Qt::CrossCursor);
-        QGuiApplication::restoreOverrideCursor();
-        QVERIFY(!Overridden());
-    }
-};
-
-class IniPathTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void iniFileNameFor_data() {
-        QTest::addColumn<QString>("exe");
-        QTest::addColumn<QString>("ini");
-        QTest::newRow("extension replaced") << "/opt/kovrin/kovrin.exe"
-                                            << "/opt/kovrin/kovrin.ini";
-        QTest::newRow("no extension: appended") << "/usr/bin/kovrin"
-                                                << "/usr/bin/kovrin.ini";
-        QTest::newRow("dot in a folder name does not count") << "/opt/kovrin-1.0/kovrin"
-                                                             << "/opt/kovrin-1.0/kovrin.ini";
-        QTest::newRow("only the last extension replaced") << "/opt/kovrin.d/kovrin.tar.gz"
-                                                          << "/opt/kovrin.d/kovrin.tar.ini";
-        QTest::newRow("trailing dot") << "/opt/kovrin/kovrin."
-                                      << "/opt/kovrin/kovrin.ini";
-        // A leading dot starts the extension too, unlike replace_extension.
-        QTest::newRow("leading dot") << "/home/user/.kovrin"
-                                     << "/home/user/.ini";
-        QTest::newRow("blanks kept") << "/opt/my tools/kovrin app.bin"
-                                     << "/opt/my tools/kovrin app.ini";
-        QTest::newRow("relative name") << "kovrin"
-                                       << "kovrin.ini";
-    }
-    void iniFileNameFor() {
-        QFETCH(QString, exe);
-        QFETCH(QString, ini);
-        QCOMPARE(QString::fromStdString(SettingsFileBeside(exe.toStdString()).string()), ini);
-    }
-};
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    int failed = 0;
-    AboutBoxTest aboutBox;
-    failed += QTest::qExec(&aboutBox, argc, argv);
-    BusyCursorTest busyCursor;
-    failed += QTest::qExec(&busyCursor, argc, argv);
-    IniPathTest iniPath;
-    failed += QTest::qExec(&iniPath, argc, argv);
-    return failed;
-}
+QTEST_MAIN(AboutBoxTest)
 
 #include "about_box_test.moc"

@@ -2,7 +2,7 @@
 // command with its captions, its own names and keys, and its place in the
 // menus and on the tool bar.
 
-#include "window_test_support.h"
+#include "tests/support/window_fixture.h"
 
 #include "ui/command_table.h"
 #include "ui/main_window.h"
@@ -19,6 +19,7 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 namespace {
 
@@ -40,7 +41,7 @@ QList<CommandId> InMenus() {
 
 } // namespace
 
-class CommandTableTest : public QObject {
+class CommandTableTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -51,6 +52,7 @@ private slots:
     void everyButtonsCommandIsInAMenu();
     void theWindowHasEveryCommand();
     void theMenusFollowTheirTable();
+    void cleanup() { TearDownWindow(); }
 };
 
 void CommandTableTest::rowsStandInIdOrder() {
@@ -124,9 +126,8 @@ void CommandTableTest::everyButtonsCommandIsInAMenu() {
 }
 
 void CommandTableTest::theWindowHasEveryCommand() {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TMainWindow> window;
-    ShowInFreshFolder(folder, window);
+    ShowInFreshFolder();
+    std::unique_ptr<TMainWindow>& window = FWindow;
     auto* toolBar = Component<QToolBar>(window.get(), "ToolBar");
     for (const Command& command : TMainWindow::Commands()) {
         auto* action = Component<QAction>(window.get(), command.Name);
@@ -153,9 +154,8 @@ void CommandTableTest::theWindowHasEveryCommand() {
 }
 
 void CommandTableTest::theMenusFollowTheirTable() {
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TMainWindow> window;
-    ShowInFreshFolder(folder, window);
+    ShowInFreshFolder();
+    std::unique_ptr<TMainWindow>& window = FWindow;
     QStringList bar;
     for (const QAction* item : window->menuBar()->actions())
         bar << item->menu()->objectName();

@@ -3,8 +3,8 @@
 // and hint once fewer digits can be trusted than the display shows, and an
 // empty panel whenever there are no results.
 
-#include "message_box_catcher.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
@@ -24,6 +24,7 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 namespace {
 
@@ -46,7 +47,7 @@ using AfterStep = std::function<void(TMainWindow&)>;
 
 Q_DECLARE_METATYPE(AfterStep)
 
-class ConditionPanelTest : public QObject {
+class ConditionPanelTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -63,24 +64,19 @@ private slots:
     void panelsGiveWayInTheSmallestWindow();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
     StatusPanels* Bar() const { return Find<StatusPanels>("StatusBar"); }
     const StatusPanels::Panel& Value() const { return Bar()->Panels(TMainWindow::PanelCondition); }
     void Enter(int n, const QStringList& coefficients);
-    void Solve() { QTest::mouseClick(Find<QPushButton>("BtnSolve"), Qt::LeftButton); }
     // The tool tip the value panel shows when asked, empty for none.
     QString AskHint();
     // Whether the value panel as painted holds a pixel of the warning colour.
     bool DrawnInWarningColour() const;
-
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
-    std::unique_ptr<MessageBoxCatcher> FBoxes;
+    std::unique_ptr<ModalAnswerer> FBoxes;
 };
 
 void ConditionPanelTest::init() {
-    FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowInFreshFolder(FDir, FWindow);
+    FBoxes = std::make_unique<ModalAnswerer>(ModalAnswerer::Beyond::Answer);
+    ShowInFreshFolder();
     // The warning is about the elimination's rounded results; exact ones are
     // checked on their own.
     FWindow->Model().SetExactEnabled(false);
@@ -102,9 +98,8 @@ void ConditionPanelTest::exactResultsWarnOfNothing() {
 }
 
 void ConditionPanelTest::cleanup() {
-    FWindow.reset();
+    TearDownWindow();
     FBoxes.reset();
-    FDir.reset();
 }
 
 void ConditionPanelTest::Enter(int n, const QStringList& coefficients) {
@@ -182,7 +177,7 @@ void ConditionPanelTest::shownAfterSolve() {
     QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(display), Qt::LeftButton);
     Find<SpinEdit>("EditPrecision")->SetValue(precision);
     Solve();
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
     QCOMPARE(Value().Text, text);
     QCOMPARE(Value().Warning, !hint.isEmpty());
     QCOMPARE(Value().Hint, hint);
@@ -288,7 +283,7 @@ void ConditionPanelTest::panelsGiveWayInTheSmallestWindow() {
         const QRect area = Bar()->PanelRect(panel);
         QVERIFY2(area.width() >= 0 && area.right() < Bar()->width(), qPrintable(QString::number(panel)));
     }
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 QTEST_MAIN(ConditionPanelTest)

@@ -1,8 +1,8 @@
 // Drives New, Open, Save and Save As of the real main window through their
 // menu items and file dialogs, on real files in a temporary folder.
 
-#include "modal_script.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/status_panels.h"
@@ -10,9 +10,11 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +22,7 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 namespace {
 
@@ -29,7 +32,7 @@ const QStringList Filters{QStringLiteral("data files (*.dat)"), QStringLiteral("
 
 } // namespace
 
-class FileCommandsTest : public QObject {
+class FileCommandsTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -49,14 +52,6 @@ private slots:
     void newForgetsTheFileAndClearsTheSystem();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
-    QString Path(const QString& name) const { return FDir->filePath(name); }
-    void Run(const char* item) { Find<QAction>(item)->trigger(); }
-    void Type(const char* grid, int col, int row, const QString& text) {
-        StringGrid* target = Find<StringGrid>(grid);
-        target->SetCurrentCell(col, row);
-        QTest::keyClicks(target->Editor(), text);
-    }
     void EnterExample();
     void OpenExample();
     void VerifyExampleState();
@@ -68,28 +63,20 @@ private:
         QCOMPARE(Find<QToolButton>("BtnFileSave")->isEnabled(), enabled);
         QCOMPARE(Find<QAction>("MnuFileSave")->isEnabled(), enabled);
     }
-
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void FileCommandsTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
-    ShowWindow(FWindow, WindowSetup{Path(QStringLiteral("kovrin.ini")), {'.', ','}});
+    MakeFolder();
+    ShowWindow(Setup());
 }
 
 void FileCommandsTest::cleanup() {
-    FWindow.reset();
-    FDir.reset();
+    TearDownWindow();
     QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived a command");
 }
 
 void FileCommandsTest::EnterExample() {
-    QLineEdit* box = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("2"));
-    QCOMPARE(FWindow->State().FRowCount, 2);
+    SetOrder(2);
     Type("GridInpMatrix", 1, 1, QStringLiteral("2"));
     Type("GridInpMatrix", 2, 1, QStringLiteral("-1"));
     Type("GridInpMatrix", 1, 2, QStringLiteral("0.5"));
@@ -99,8 +86,8 @@ void FileCommandsTest::EnterExample() {
 }
 
 void FileCommandsTest::OpenExample() {
-    Write(Path(QStringLiteral("example.dat")), Example);
-    ModalScript script;
+    Write(Path(QStringLiteral("example.dat")), ExampleFile());
+    ModalAnswerer script;
     script.ChooseFile(Path(QStringLiteral("example.dat")));
     Run("MnuFileOpen");
     QVERIFY(script.Done());
@@ -120,7 +107,7 @@ void FileCommandsTest::saveAsWritesTheExampleAndSaveRewritesIt() {
     VerifySaveEnabled(false);
     {
         // Without a file name Save touches nothing and asks nothing.
-        ModalScript script;
+        ModalAnswerer script;
         Run("MnuFileSave");
         QApplication::processEvents();
         QVERIFY(script.Seen().isEmpty());
@@ -128,18 +115,18 @@ void FileCommandsTest::saveAsWritesTheExampleAndSaveRewritesIt() {
     }
 
     const QString saved = Path(QStringLiteral("example.dat"));
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(Path(QStringLiteral("example"))); // the dialog adds "dat"
     Run("MnuFileSaveAs");
     QVERIFY(script.Done());
     QCOMPARE(script.Seen().size(), 1);
-    const SeenWindow& dialog = script.Seen().first();
+    const ShownDialog& dialog = script.Seen().first();
     QCOMPARE(dialog.Title, QStringLiteral("Save As"));
     QCOMPARE(dialog.Filters, Filters);
     QCOMPARE(dialog.DefaultSuffix, QStringLiteral("dat"));
     QCOMPARE(dialog.FileName, QString());
 
-    QCOMPARE(Contents(saved), Example);
+    QCOMPARE(Contents(saved), ExampleFile());
     QCOMPARE(Contents(saved).size(), 153);
     QCOMPARE(FWindow->FileName(), saved);
     VerifySaveEnabled(true);
@@ -173,7 +160,7 @@ void FileCommandsTest::replacingAFileAsksFirst() {
     const QString target = Path(QStringLiteral("old.dat"));
     Write(target, "earlier contents");
     EnterExample();
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(target);
     if (replace) {
         script.Press(QMessageBox::Yes);
@@ -185,7 +172,7 @@ void FileCommandsTest::replacingAFileAsksFirst() {
     QCOMPARE(script.Unexpected(), 0);
     QVERIFY2(script.Seen().at(1).Text.contains(QStringLiteral("already exists")),
              qPrintable(script.Seen().at(1).Text));
-    QCOMPARE(Contents(target), replace ? Example : QByteArray("earlier contents"));
+    QCOMPARE(Contents(target), replace ? ExampleFile() : QByteArray("earlier contents"));
     QCOMPARE(FWindow->FileName(), replace ? target : QString());
     VerifySaveEnabled(replace);
 }
@@ -208,7 +195,7 @@ void FileCommandsTest::saveDialogRefusesUnusableTargets() {
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     }
     EnterExample();
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(target);
     if (exists)
         script.Press(QMessageBox::Yes);
@@ -217,7 +204,7 @@ void FileCommandsTest::saveDialogRefusesUnusableTargets() {
     Run("MnuFileSaveAs");
     QVERIFY(script.Done());
     QCOMPARE(script.Unexpected(), 0);
-    const QList<SeenWindow>& seen = script.Seen();
+    const QList<ShownDialog>& seen = script.Seen();
     QCOMPARE(seen.size(), exists ? 4 : 3);
     QVERIFY2(seen.at(seen.size() - 2).Text.contains(refusal), qPrintable(seen.at(seen.size() - 2).Text));
     QCOMPARE(seen.last().Title, QStringLiteral("Save As"));
@@ -230,10 +217,10 @@ void FileCommandsTest::failedSaveReportsAndKeepsTheName() {
     QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("sub")));
     const QString target = Path(QStringLiteral("sub/system.dat"));
     EnterExample();
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(target);
     Run("MnuFileSaveAs");
-    QCOMPARE(Contents(target), Example);
+    QCOMPARE(Contents(target), ExampleFile());
 
     // The folder goes away and a plain file takes its name: the save cannot
     // even begin, whoever runs the test.
@@ -245,18 +232,18 @@ void FileCommandsTest::failedSaveReportsAndKeepsTheName() {
     QVERIFY(script.Done());
     QCOMPARE(script.Unexpected(), 0);
     QCOMPARE(script.Seen().size(), 2);
-    const SeenWindow& message = script.Seen().at(1);
+    const ShownDialog& message = script.Seen().at(1);
     QCOMPARE(message.Text, QStringLiteral("Unable to save data"));
     QCOMPARE(message.Icon, QMessageBox::NoIcon);
     QCOMPARE(message.Title, QStringLiteral("Gauss-Jordan matrix elimination"));
     QCOMPARE(FWindow->FileName(), target);
-    QCOMPARE(Contents(Path(QStringLiteral("moved/system.dat"))), Example);
+    QCOMPARE(Contents(Path(QStringLiteral("moved/system.dat"))), ExampleFile());
     QCOMPARE(Contents(Path(QStringLiteral("sub"))), QByteArray("in the way"));
 }
 
 void FileCommandsTest::openReadsTheExampleAndSolvesIt() {
-    Write(Path(QStringLiteral("example.dat")), Example);
-    ModalScript script;
+    Write(Path(QStringLiteral("example.dat")), ExampleFile());
+    ModalAnswerer script;
     script.ChooseFile(Path(QStringLiteral("example.dat")));
     Run("MnuFileOpen");
     QVERIFY(script.Done());
@@ -326,7 +313,7 @@ void FileCommandsTest::openFailures() {
     const QString chosen = Path(QStringLiteral("chosen.dat"));
     if (contents != "<none>")
         Write(chosen, contents);
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(chosen);
     if (!message.isEmpty())
         script.Press(QMessageBox::Ok);
@@ -357,7 +344,7 @@ void FileCommandsTest::openFailures() {
 void FileCommandsTest::cancelledDialogsChangeNothing() {
     OpenExample();
     const QByteArray before = Contents(Path(QStringLiteral("example.dat")));
-    ModalScript script;
+    ModalAnswerer script;
     script.Cancel().Cancel();
     Run("MnuFileOpen");
     Run("MnuFileSaveAs");
@@ -370,7 +357,7 @@ void FileCommandsTest::cancelledDialogsChangeNothing() {
 
 void FileCommandsTest::newForgetsTheFileAndClearsTheSystem() {
     OpenExample();
-    ModalScript script;
+    ModalAnswerer script;
     Run("MnuFileNew");
     QApplication::processEvents();
     QVERIFY(script.Seen().isEmpty()); // the unsolvable empty system is not reported

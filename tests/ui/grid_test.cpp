@@ -2,8 +2,8 @@
 // the window, Escape, paste and copy through the system clipboard, selection,
 // scrolling the results, and the marks of refused texts and stale results.
 
-#include "message_box_catcher.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
 #include "ui/adapters/radio_group.h"
@@ -27,8 +27,9 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
-class GridTest : public QObject {
+class GridTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -50,49 +51,29 @@ private slots:
     void cellHintsFollowTheHintsSwitch();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
-    StringGrid* Grid(const char* name) const { return Find<StringGrid>(name); }
-    void SetOrder(int n);
-    void Type(const char* grid, int col, int row, const QString& text);
-    void Solve() { QTest::mouseClick(Find<QPushButton>("BtnSolve"), Qt::LeftButton); }
     // Solves the 2 x 2 example: inverse 0.6, -0.2 / -0.2, 0.4, solution 0.8, 1.4, determinant 5.
     void SolveExample();
     // Fills every coefficient and constant of order N with 10 i + j.
-    void FillNumbered(int n);
-    // The coefficients and constants, one text per row: "11 12 | 13".
-    QStringList Rows() const;
-    // Opens the context menu of a widget at a point and picks the item of that text.
-    void PickFromMenu(QWidget* widget, QPoint point, const QString& item);
+    void FillNumbered(int n) {
+        Fill(n, [](int i, int j) { return QString::number(10 * i + j); });
+    }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     // The object name of the focused control: the grid for its editor, the
     // group for a radio item, the number box for its text box.
     static QString FocusName();
 
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
-    std::unique_ptr<MessageBoxCatcher> FBoxes;
+    std::unique_ptr<ModalAnswerer> FBoxes;
 };
 
 void GridTest::init() {
-    FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowInFreshFolder(FDir, FWindow);
+    FBoxes = std::make_unique<ModalAnswerer>(ModalAnswerer::Beyond::Answer);
+    ShowInFreshFolder();
     QGuiApplication::clipboard()->clear();
 }
 
 void GridTest::cleanup() {
-    FWindow.reset();
+    TearDownWindow();
     FBoxes.reset();
-    FDir.reset();
-}
-
-void GridTest::SetOrder(int n) {
-    TypeOrder(*FWindow, n);
-}
-
-void GridTest::Type(const char* grid, int col, int row, const QString& text) {
-    StringGrid* target = Grid(grid);
-    target->SetCurrentCell(col, row);
-    QTest::keyClicks(target->Editor(), text);
 }
 
 void GridTest::SolveExample() {
@@ -105,48 +86,6 @@ void GridTest::SolveExample() {
     }
     Solve();
     QVERIFY(FWindow->State().FSolved);
-}
-
-void GridTest::FillNumbered(int n) {
-    SetOrder(n);
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n + 1; ++j) {
-            QVERIFY(FWindow->Model().SetEntry(i, j, QString::number(10 * i + j)));
-        }
-    }
-    FWindow->RefreshView();
-}
-
-QStringList GridTest::Rows() const {
-    const EquationState& state = FWindow->State();
-    QStringList rows;
-    for (int i = 1; i <= state.FRowCount; ++i) {
-        QStringList values;
-        for (int j = 1; j <= state.FRowCount + 1; ++j) {
-            values << QString::number(static_cast<double>(state.A(i, j)));
-        }
-        values.insert(state.FRowCount, QStringLiteral("|"));
-        rows << values.join(QLatin1Char(' '));
-    }
-    return rows;
-}
-
-void GridTest::PickFromMenu(QWidget* widget, QPoint point, const QString& item) {
-    bool picked = false;
-    QTimer::singleShot(0, this, [&picked, item] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == item) {
-                picked = true;
-                action->trigger();
-            }
-        }
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
-    QApplication::sendEvent(widget, &event);
-    QVERIFY2(picked, qPrintable(item));
 }
 
 QString GridTest::FocusName() {
@@ -198,7 +137,7 @@ void GridTest::tabWalksTheWindowRoundAndBack() {
         }
     }
     QCOMPARE(backward, path.mid(12) + path.mid(0, 12));
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 void GridTest::tabLeavesAGroupWhoseSelectionACommandChanged_data() {
@@ -248,7 +187,7 @@ void GridTest::escapeGivesBackTextAndValueOfTheArrival() {
     QCOMPARE(FWindow->State().A(1, 2), Extended(0));
     QCOMPARE(matrix->Cells(2, 1), QStringLiteral("zz"));
     QCOMPARE(editor->text(), QStringLiteral(" 0"));
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 void GridTest::paste_data() {
@@ -386,7 +325,7 @@ void GridTest::copySelectionsAndWholeGrids() {
     QCOMPARE(Clipboard(), QStringLiteral("5.0000"));
     PickFromMenu(bar, panel, QStringLiteral("Copy with full precision"));
     QCOMPARE(Clipboard(), QStringLiteral("5.00000000000000000E+00"));
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 void GridTest::dragAndShiftArrowsSelectARectangle() {

@@ -1,9 +1,8 @@
 // Drives the real main window by its components, found by object name, and
 // checks what the grids, boxes and panels show against the worked examples.
 
-#include "message_box_catcher.h"
-#include "modal_script.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
 #include "ui/adapters/pane_splitter.h"
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +32,7 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 namespace {
 
@@ -49,7 +50,7 @@ QStringList ShownTexts(const StringGrid* grid, int n, bool square) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -90,10 +91,6 @@ private slots:
     void destroyedWhileABoxHoldsATypedValue();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
-    StringGrid* Grid(const char* name) const { return Find<StringGrid>(name); }
-    void Type(const char* grid, int col, int row, const QString& text);
-    void SetOrder(int n);
     void EnterSystem(int n, const QStringList& coefficients, const QStringList& constants);
     static void Drag(QWidget* splitter, QPoint from, QPoint to) {
         // The press must find the splitter where the last move has put it.
@@ -101,40 +98,25 @@ private:
         QTest::mousePress(splitter, Qt::LeftButton, {}, from);
         QTest::mouseRelease(splitter, Qt::LeftButton, {}, to);
     }
-    void Solve() { QTest::mouseClick(Find<QPushButton>("BtnSolve"), Qt::LeftButton); }
-    void WaitForSizing() { QTRY_VERIFY(!FWindow->SizesStale()); }
     void SelectDisplay(int item) {
         QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(item), Qt::LeftButton);
     }
 
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
     // Answers every box, so that an unexpected one fails a check instead of
     // blocking the run.
-    std::unique_ptr<MessageBoxCatcher> FBoxes;
+    std::unique_ptr<ModalAnswerer> FBoxes;
 };
 
 void MainWindowTest::init() {
     // Every test starts without a settings file and leaves none beside the
     // program: closing the window writes one.
-    FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowInFreshFolder(FDir, FWindow);
+    FBoxes = std::make_unique<ModalAnswerer>(ModalAnswerer::Beyond::Answer);
+    ShowInFreshFolder();
 }
 
 void MainWindowTest::cleanup() {
-    FWindow.reset();
+    TearDownWindow();
     FBoxes.reset();
-    FDir.reset();
-}
-
-void MainWindowTest::Type(const char* grid, int col, int row, const QString& text) {
-    StringGrid* target = Grid(grid);
-    target->SetCurrentCell(col, row);
-    QTest::keyClicks(target->Editor(), text);
-}
-
-void MainWindowTest::SetOrder(int n) {
-    TypeOrder(*FWindow, n);
 }
 
 void MainWindowTest::EnterSystem(int n, const QStringList& coefficients, const QStringList& constants) {
@@ -200,7 +182,7 @@ void MainWindowTest::typingStoresEveryKeyThatMakesANumber() {
     Find<SpinEdit>("EditPrecision")->SetValue(5);
     QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral(" 1"));
     QCOMPARE(editor->text(), QStringLiteral(" 1"));
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 
     Type("GridInpVector", 1, 3, QStringLiteral("4"));
     QCOMPARE(FWindow->State().A(3, 4), Extended(4));
@@ -292,7 +274,7 @@ void MainWindowTest::solve() {
     EnterSystem(n, coefficients, constants);
     Solve();
     QCOMPARE(FBoxes->Texts(), messages);
-    for (const CaughtBox& box : FBoxes->Boxes()) {
+    for (const ShownDialog& box : FBoxes->Seen()) {
         QCOMPARE(box.Title, QString::fromLatin1(TitleUS));
         const bool report = box.Text.endsWith(QLatin1Char('.'));
         QCOMPARE(box.Icon, report ? QMessageBox::Critical : QMessageBox::NoIcon);
@@ -544,7 +526,7 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     Solve();
     QCOMPARE(FBoxes->Texts(),
              (QStringList{QStringLiteral("Wijzigingen opslaan?"), QStringLiteral("Niet oplosbaar")}));
-    for (const CaughtBox& box : FBoxes->Boxes())
+    for (const ShownDialog& box : FBoxes->Seen())
         QCOMPARE(box.Title, QStringLiteral("Gauss-Jordan matrix eliminatie"));
 }
 
@@ -568,15 +550,17 @@ void MainWindowTest::shortcutKeysRunTheirCommands() {
     QVERIFY(!save->isEnabled());
     QTest::keyClick(FWindow.get(), Qt::Key_F2);
     QApplication::processEvents();
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
     QCOMPARE(save->shortcut(), QKeySequence(Qt::Key_F2));
 
     QTest::keyClick(FWindow.get(), Qt::Key_F1);
-    QCOMPARE(FBoxes->Boxes().size(), std::size_t(1));
-    QCOMPARE(FBoxes->Boxes().front().Title, QStringLiteral("About"));
+    QCOMPARE(FBoxes->Seen().size(), 1);
+    QCOMPARE(FBoxes->Seen().front().Title, QStringLiteral("About"));
     QCOMPARE(Find<QAction>("MnuHelpAbout")->text(), QStringLiteral("&Info..."));
-    QApplication::setActiveWindow(FWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    // The closed box stays the platform's active window until the window
+    // asks for itself; the window counts itself active before it is.
+    FWindow->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), FWindow.get());
 
     QTest::keyClick(FWindow.get(), Qt::Key_X, Qt::AltModifier);
     QVERIFY(!FWindow->isVisible());
@@ -628,7 +612,7 @@ void MainWindowTest::standardKeysBesideTheProgramsOwn() {
         QSignalSpy ran(command, &QAction::triggered);
         QTest::keySequence(FWindow.get(), standard);
         QCOMPARE(ran.count(), 1);
-        QVERIFY(FBoxes->Boxes().empty());
+        QVERIFY(FBoxes->Seen().empty());
     }
 }
 
@@ -646,7 +630,7 @@ void MainWindowTest::enterPressesSolve() {
     QFETCH(int, key);
     QFETCH(QByteArray, focus);
     EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
-    QApplication::setActiveWindow(FWindow.get());
+    FWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
     QWidget* target = Find<QWidget>(focus.constData());
     if (auto* grid = qobject_cast<StringGrid*>(target); grid && grid->Editor()) {
@@ -656,7 +640,7 @@ void MainWindowTest::enterPressesSolve() {
     QTest::keyClick(target, Qt::Key(key));
     QVERIFY(FWindow->State().FSolved);
     QCOMPARE(Grid("GridSolution")->Cells(1, 1), QStringLiteral(" 0.8"));
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 void MainWindowTest::toolBarAndHintsFollowTheirSwitches() {
@@ -714,10 +698,8 @@ void MainWindowTest::fontDialogGivesTheGridsItsChoice() {
     QVERIFY(chosen.bold());
     const QColor red(255, 0, 0);
 
-    // The window's own box catcher would accept the font dialog unseen.
-    FBoxes.reset();
-    ModalScript script;
-    script.Then([&](QDialog* dialog) {
+    // Scripted, or the window's answerer would accept the font dialog unseen.
+    FBoxes->Then([&](QDialog* dialog) {
         auto* fonts = qobject_cast<GridFontDialog*>(dialog);
         QVERIFY(fonts);
         fonts->setCurrentFont(chosen);
@@ -730,8 +712,7 @@ void MainWindowTest::fontDialogGivesTheGridsItsChoice() {
         confirm ? fonts->accept() : fonts->reject();
     });
     Find<QAction>("MnuOptFont")->trigger();
-    QVERIFY(script.Done());
-    FBoxes = std::make_unique<MessageBoxCatcher>();
+    QVERIFY(FBoxes->Done());
 
     for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
         QCOMPARE(Grid(name)->font().bold(), changed);
@@ -850,7 +831,7 @@ void MainWindowTest::destroyedWhileABoxHoldsATypedValue() {
     QPointer<QWidget> watched(spin);
     FWindow.reset();
     QVERIFY(watched.isNull());
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 QTEST_MAIN(MainWindowTest)

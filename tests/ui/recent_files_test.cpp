@@ -3,8 +3,8 @@
 // gone removed with a message, and kept across a restart in the settings
 // file.
 
-#include "modal_script.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "ui/main_window.h"
 
@@ -20,8 +20,9 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
-class RecentFilesTest : public QObject {
+class RecentFilesTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -39,32 +40,26 @@ private slots:
     void anItemsHintIsItsFullPath();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
+    // The folder's canonical path: the list keeps the names so.
     QString Path(const QString& name) const {
         return QDir(FDir->path()).canonicalPath() + QLatin1Char('/') + name;
     }
-    void Start() { ShowWindow(FWindow, WindowSetup{FIni, {'.', ','}}); }
+    void Start() { ShowWindow(Setup()); }
     // The recent-files items the File menu shows, top to bottom.
     QStringList Items() const;
     void OpenWithDialog(const QString& path);
     void StoreList(const QStringList& paths);
 
-    std::unique_ptr<QTemporaryDir> FDir;
-    QString FIni;
-    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void RecentFilesTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
-    FIni = Path(QStringLiteral("kovrin.ini"));
-    Write(Path(QStringLiteral("example.dat")), Example);
-    Write(Path(QStringLiteral("other & more.dat")), Example);
+    MakeFolder();
+    Write(Path(QStringLiteral("example.dat")), ExampleFile());
+    Write(Path(QStringLiteral("other & more.dat")), ExampleFile());
 }
 
 void RecentFilesTest::cleanup() {
-    FWindow.reset();
-    FDir.reset();
+    TearDownWindow();
     QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived a command");
 }
 
@@ -87,7 +82,7 @@ QStringList RecentFilesTest::Items() const {
 }
 
 void RecentFilesTest::OpenWithDialog(const QString& path) {
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(path);
     Find<QAction>("MnuFileOpen")->trigger();
     QVERIFY(script.Done());
@@ -98,7 +93,7 @@ void RecentFilesTest::StoreList(const QStringList& paths) {
     QByteArray section = "[Recent]\r\n";
     for (int i = 0; i < paths.size(); ++i)
         section += QStringLiteral("File%1=%2\r\n").arg(i + 1).arg(paths.at(i)).toUtf8();
-    Write(FIni, section);
+    Write(Ini(), section);
 }
 
 void RecentFilesTest::openAndSaveListTheirFilesNewestFirst() {
@@ -111,7 +106,7 @@ void RecentFilesTest::openAndSaveListTheirFilesNewestFirst() {
     OpenWithDialog(other);
     QCOMPARE(Items(), (QStringList{"&1 other && more.dat|" + other, "&2 example.dat|" + example}));
     {
-        ModalScript script;
+        ModalAnswerer script;
         script.ChooseFile(copy);
         Find<QAction>("MnuFileSaveAs")->trigger();
         QVERIFY(script.Done());
@@ -135,7 +130,7 @@ void RecentFilesTest::aFileFromOutsideIsListed() {
 void RecentFilesTest::choosingAnItemOpensItsFile() {
     StoreList({Path(QStringLiteral("other & more.dat")), Path(QStringLiteral("example.dat"))});
     Start();
-    ModalScript script;
+    ModalAnswerer script;
     Find<QAction>("MnuFileRecent2")->trigger();
     QApplication::processEvents();
     QCOMPARE(script.Seen().size(), 0);
@@ -149,15 +144,15 @@ void RecentFilesTest::choosingAnItemOpensItsFile() {
 void RecentFilesTest::choosingAnItemAsksAboutUnsavedWorkFirst() {
     StoreList({Path(QStringLiteral("example.dat"))});
     Start();
-    TypeOrder(*FWindow, 4);
+    SetOrder(4);
     {
-        ModalScript script;
+        ModalAnswerer script;
         script.Press(QMessageBox::Cancel);
         Find<QAction>("MnuFileRecent1")->trigger();
         QVERIFY(script.Done());
         QCOMPARE(FWindow->State().FRowCount, 4);
     }
-    ModalScript script;
+    ModalAnswerer script;
     script.Press(QMessageBox::Discard);
     Find<QAction>("MnuFileRecent1")->trigger();
     QVERIFY(script.Done());
@@ -182,8 +177,8 @@ void RecentFilesTest::aFileThatIsGoneIsRemovedWithAMessage() {
     Start();
     Find<QAction>(language.constData())->trigger();
     // Unsaved work is not asked about for a file that cannot be opened.
-    TypeOrder(*FWindow, 4);
-    ModalScript script;
+    SetOrder(4);
+    ModalAnswerer script;
     script.Press(QMessageBox::Ok);
     Find<QAction>("MnuFileRecent1")->trigger();
     QVERIFY(script.Done());
@@ -200,7 +195,7 @@ void RecentFilesTest::theListSurvivesARestart() {
     QCOMPARE(before.size(), 2);
     QVERIFY(FWindow->close());
     FWindow.reset();
-    const QByteArray written = Contents(FIni);
+    const QByteArray written = Contents(Ini());
     QVERIFY(written.contains("[Recent]\r\nFile1=" + Path(QStringLiteral("example.dat")).toUtf8() + "\r\n"));
     // The other sections come first, as before there was a list.
     QVERIFY(written.indexOf("[Options]") < written.indexOf("[Recent]"));

@@ -2,8 +2,8 @@
 // temporary folder, and checks what start-up puts in force and what closing
 // writes.
 
-#include "modal_script.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "files/settings_path.h"
 #include "ui/adapters/radio_group.h"
@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 namespace {
 
@@ -38,7 +40,7 @@ QStringList Lines(const QString& path) {
 
 } // namespace
 
-class SettingsTest : public QObject {
+class SettingsTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -62,29 +64,23 @@ private slots:
     void unwritableFileLetsTheUserDecide();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
-    QString Path(const QString& name) const { return FDir->filePath(name); }
     void Start();
 
-    std::unique_ptr<QTemporaryDir> FDir;
     QString FIni;
-    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void SettingsTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
+    MakeFolder();
     FIni = Path(QStringLiteral("kovrin.ini"));
 }
 
 void SettingsTest::cleanup() {
-    FWindow.reset();
-    FDir.reset();
+    TearDownWindow();
     QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived the settings file");
 }
 
 void SettingsTest::Start() {
-    ShowWindow(FWindow, WindowSetup{FIni, {'.', ','}});
+    ShowWindow(WindowSetup{FIni, {'.', ','}});
 }
 
 void SettingsTest::settingsFileLiesBesideTheProgram() {
@@ -335,15 +331,13 @@ void SettingsTest::closeKeepsForeignLinesAndWritesWhatIsInForce() {
 
 void SettingsTest::settingsSurviveARestart() {
     Start();
-    QLineEdit* rows = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    rows->selectAll();
-    QTest::keyClicks(rows, QStringLiteral("5"));
+    SetOrder(5);
     QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(2), Qt::LeftButton);
     Find<QAction>("MnuOptLngNL")->trigger();
     Find<QAction>("MnuOptToolBar")->trigger();
     {
         // The new order is unsaved work.
-        ModalScript script;
+        ModalAnswerer script;
         script.Press(QMessageBox::Discard);
         QVERIFY(FWindow->close());
         QVERIFY(script.Done());
@@ -374,13 +368,11 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     Write(Path(QStringLiteral("blocker")), "not a folder");
     FIni = Path(QStringLiteral("blocker/kovrin.ini"));
     Start();
-    QLineEdit* rows = Find<SpinEdit>("EditRowCount")->findChild<QLineEdit*>();
-    rows->selectAll();
-    QTest::keyClicks(rows, QStringLiteral("4"));
+    SetOrder(4);
 
     // The new order is unsaved work: discarded first, then the settings
     // write fails.
-    ModalScript script;
+    ModalAnswerer script;
     script.Press(QMessageBox::Discard);
     if (answer != 0)
         script.Press(QMessageBox::StandardButton(answer));
@@ -390,7 +382,7 @@ void SettingsTest::unwritableFileLetsTheUserDecide() {
     QVERIFY(script.Done());
     QCOMPARE(script.Unexpected(), 0);
     QCOMPARE(script.Seen().size(), 2);
-    const SeenWindow& box = script.Seen().at(1);
+    const ShownDialog& box = script.Seen().at(1);
     QCOMPARE(box.Title, QStringLiteral("Error"));
     QCOMPARE(box.Text, QStringLiteral("Unable to write to ") + FIni);
     QCOMPARE(box.Icon, QMessageBox::Critical);

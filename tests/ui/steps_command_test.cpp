@@ -1,7 +1,7 @@
 // kovrin --steps FILE: the options it takes, the document it prints and the
 // errors it reports.
 
-#include "window_test_support.h"
+#include "tests/support/window_fixture.h"
 
 #include "ui/steps_command.h"
 
@@ -11,6 +11,7 @@
 #include <cstdio>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 Q_DECLARE_METATYPE(kovrin::StepsOutput)
 
@@ -124,7 +125,7 @@ Printed Run(const StepsCommand& command) {
 void StepsCommandTest::printsTheDocument() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("example.dat"));
-    Write(file, Example);
+    Write(file, ExampleFile());
     QString error;
     const auto command = ParseStepsCommand({"kovrin", "--steps", file, "--form", "fraction"}, error);
     QVERIFY(command);

@@ -2,9 +2,8 @@
 // the language, large systems without delay, copying in three forms, saving
 // and printing, and its own section of the settings file.
 
-#include "message_box_catcher.h"
-#include "modal_script.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "core/step_texts.h"
 #include "ui/adapters/steps_model.h"
@@ -14,8 +13,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,8 +31,9 @@
 #include <random>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
-class StepsWindowTest : public QObject {
+class StepsWindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -57,25 +59,19 @@ private:
     StepsWindow& Steps() { return FWindow->Steps(); }
     QAbstractItemModel& Table() { return *Steps().Table()->model(); }
     QString CellText(int row, int col) { return Table().index(row, col).data().toString(); }
-    QString Ini() const { return FDir->filePath(QStringLiteral("kovrin.ini")); }
     void OpenWithF4();
-
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
-    std::unique_ptr<MessageBoxCatcher> FBoxes;
+    std::unique_ptr<ModalAnswerer> FBoxes;
 };
 
 void StepsWindowTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
-    FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowWindow(FWindow, WindowSetup{Ini(), {'.', ','}});
+    MakeFolder();
+    FBoxes = std::make_unique<ModalAnswerer>(ModalAnswerer::Beyond::Answer);
+    ShowWindow(Setup());
 }
 
 void StepsWindowTest::cleanup() {
-    FWindow.reset();
+    TearDownWindow();
     FBoxes.reset();
-    FDir.reset();
 }
 
 // A zero first pivot: rows 1 and 2 are exchanged first.
@@ -245,7 +241,7 @@ void StepsWindowTest::savesHtmlOrLatexByTheChosenKind() {
     EnterTextbook();
     Solve();
     {
-        ModalScript script;
+        ModalAnswerer script;
         script.ChooseFile(FDir->filePath(QStringLiteral("steps")));
         Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->trigger();
         QVERIFY(script.Done());
@@ -255,7 +251,7 @@ void StepsWindowTest::savesHtmlOrLatexByTheChosenKind() {
     }
     QVERIFY(Contents(FDir->filePath(QStringLiteral("steps.html"))).startsWith("<!DOCTYPE html>"));
     {
-        ModalScript script;
+        ModalAnswerer script;
         script.Then([this](QDialog* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             files->selectNameFilter(QStringLiteral("LaTeX files (*.tex)"));
@@ -286,7 +282,7 @@ void StepsWindowTest::printCommandOpensQtsPrintDialog() {
     FBoxes.reset();
     EnterTextbook();
     Solve();
-    ModalScript script;
+    ModalAnswerer script;
     bool printDialog = false;
     script.Then([&printDialog](QDialog* dialog) {
         printDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
@@ -310,7 +306,7 @@ void StepsWindowTest::keepsItsPlaceAndOptionsInItsOwnSection() {
     QVERIFY(ini.contains("Compact=1"));
     QVERIFY(ini.contains("Identity=0"));
     FWindow.reset();
-    ShowWindow(FWindow, WindowSetup{Ini(), {'.', ','}});
+    ShowWindow(Setup());
     EnterTextbook();
     Solve();
     OpenWithF4();

@@ -4,8 +4,8 @@
 // user's locale, file messages say which file and why, and Edit > Undo and
 // Redo walk the user's steps.
 
-#include "message_box_catcher.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
 #include "ui/adapters/spin_edit.h"
@@ -27,8 +27,9 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
-class TypedKeptTest : public QObject {
+class TypedKeptTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -52,47 +53,24 @@ private slots:
     void undoingAnOpenGivesBackTheSystemAndName();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
-    StringGrid* Grid(const char* name) const { return Find<StringGrid>(name); }
-    void SetOrder(int n);
-    // Order n with the coefficients and constants 10 i + j.
-    void FillNumbered(int n);
+    // Order n with the coefficients and constants 10 i + j, 100 on the diagonal.
+    void FillNumbered(int n) {
+        Fill(n, [](int i, int j) { return QString::number(i == j ? 100 : 10 * i + j); });
+    }
     void PasteAt(const char* grid, int col, int row, const QString& text);
-    // The coefficients and constants, one text per row: "11 12 | 13".
-    QStringList Rows() const;
-    // Opens a grid's context menu on its current cell and picks an item.
-    void PickFromMenu(StringGrid* grid, const QString& item);
-    QString Path(const char* name) const { return FDir->filePath(QString::fromLatin1(name)); }
 
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
-    std::unique_ptr<MessageBoxCatcher> FBoxes;
+    std::unique_ptr<ModalAnswerer> FBoxes;
 };
 
 void TypedKeptTest::init() {
-    FBoxes = std::make_unique<MessageBoxCatcher>();
-    ShowInFreshFolder(FDir, FWindow);
+    FBoxes = std::make_unique<ModalAnswerer>(ModalAnswerer::Beyond::Answer);
+    ShowInFreshFolder();
     QGuiApplication::clipboard()->clear();
 }
 
 void TypedKeptTest::cleanup() {
-    FWindow.reset();
+    TearDownWindow();
     FBoxes.reset();
-    FDir.reset();
-}
-
-void TypedKeptTest::SetOrder(int n) {
-    TypeOrder(*FWindow, n);
-}
-
-void TypedKeptTest::FillNumbered(int n) {
-    SetOrder(n);
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n + 1; ++j) {
-            QVERIFY(FWindow->Model().SetEntry(i, j, QString::number(i == j ? 100 : 10 * i + j)));
-        }
-    }
-    FWindow->RefreshView();
 }
 
 void TypedKeptTest::PasteAt(const char* grid, int col, int row, const QString& text) {
@@ -100,39 +78,6 @@ void TypedKeptTest::PasteAt(const char* grid, int col, int row, const QString& t
     target->SetCurrentCell(col, row);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(target->Editor(), Qt::Key_V, Qt::ControlModifier);
-}
-
-QStringList TypedKeptTest::Rows() const {
-    const EquationState& state = FWindow->State();
-    QStringList rows;
-    for (int i = 1; i <= state.FRowCount; ++i) {
-        QStringList values;
-        for (int j = 1; j <= state.FRowCount + 1; ++j) {
-            values << QString::number(static_cast<double>(state.A(i, j)));
-        }
-        values.insert(state.FRowCount, QStringLiteral("|"));
-        rows << values.join(QLatin1Char(' '));
-    }
-    return rows;
-}
-
-void TypedKeptTest::PickFromMenu(StringGrid* grid, const QString& item) {
-    bool picked = false;
-    QTimer::singleShot(0, this, [&picked, item] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == item) {
-                picked = true;
-                action->trigger();
-            }
-        }
-        menu->close();
-    });
-    const QPoint point = grid->visualRect(grid->currentIndex()).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, grid->viewport()->mapToGlobal(point));
-    QApplication::sendEvent(grid->viewport(), &event);
-    QVERIFY2(picked, qPrintable(item));
 }
 
 void TypedKeptTest::refusedTextStopsSolve_data() {
@@ -178,7 +123,7 @@ void TypedKeptTest::refusedTextStopsSolve() {
     QTest::keyClick(matrix->Editor(), Qt::Key_Return);
     QVERIFY(FWindow->State().FSolved);
     QCOMPARE(FWindow->State().A(1, 2), Extended(1.5));
-    QCOMPARE(FBoxes->Boxes().size(), std::size_t{1});
+    QCOMPARE(FBoxes->Seen().size(), 1);
 }
 
 void TypedKeptTest::refusedConstantStopsSave() {
@@ -327,10 +272,10 @@ void TypedKeptTest::fileMessagesNameTheFileAndTheReason() {
         QTest::mouseClick(Find<QWidget>("BtnLngNL"), Qt::LeftButton);
     }
     FWindow->OpenFromOutside(Path("missing.dat"));
-    QCOMPARE(FBoxes->Boxes().size(), std::size_t{1});
-    QCOMPARE(FBoxes->Boxes().front().Text, text);
-    QCOMPARE(FBoxes->Boxes().front().Details, details.arg(Path("missing.dat")));
-    QCOMPARE(FBoxes->Boxes().front().Icon, QMessageBox::Critical);
+    QCOMPARE(FBoxes->Seen().size(), 1);
+    QCOMPARE(FBoxes->Seen().front().Text, text);
+    QCOMPARE(FBoxes->Seen().front().Details, details.arg(Path("missing.dat")));
+    QCOMPARE(FBoxes->Seen().front().Icon, QMessageBox::Critical);
     FBoxes->Clear();
     // A save into a folder that is gone.
     QVERIFY(FWindow->Model().SaveAs(Path("here.dat")));
@@ -339,20 +284,20 @@ void TypedKeptTest::fileMessagesNameTheFileAndTheReason() {
     QVERIFY(FWindow->Model().SaveAs(FDir->filePath(QStringLiteral("gone/x.dat"))));
     QVERIFY(QDir(FDir->filePath(QStringLiteral("gone"))).removeRecursively());
     Find<QAction>("MnuFileSave")->trigger();
-    QCOMPARE(FBoxes->Boxes().size(), std::size_t{1});
-    QCOMPARE(FBoxes->Boxes().front().Text, dutch ? QStringLiteral("Kan gegevens niet wegschrijven")
-                                                 : QStringLiteral("Unable to save data"));
-    QCOMPARE(FBoxes->Boxes().front().Details, details.arg(FDir->filePath(QStringLiteral("gone/x.dat"))));
+    QCOMPARE(FBoxes->Seen().size(), 1);
+    QCOMPARE(FBoxes->Seen().front().Text, dutch ? QStringLiteral("Kan gegevens niet wegschrijven")
+                                                : QStringLiteral("Unable to save data"));
+    QCOMPARE(FBoxes->Seen().front().Details, details.arg(FDir->filePath(QStringLiteral("gone/x.dat"))));
 }
 
 void TypedKeptTest::shortAndLongFilesAreReportedAndMarked_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("last two constants missing")
-        << QByteArray(Example).left(Example.size() - 52)
+        << QByteArray(ExampleFile()).left(ExampleFile().size() - 52)
         << "The file holds 4 of the 6 values of a system of 2 rows: the last 2 were missing and are 0.";
     QTest::newRow("values beyond the system")
-        << QByteArray(Example + "1\r\n2\r\n")
+        << QByteArray(ExampleFile() + "1\r\n2\r\n")
         << "The file holds 2 values more than the 6 of a system of 2 rows; they were not read.";
 }
 
@@ -397,13 +342,13 @@ void TypedKeptTest::editMenuUndoesAndRedoesByKeys() {
     QCOMPARE(Find<SpinEdit>("EditRowCount")->Value(), 2);
     QCOMPARE(undo->text(), QStringLiteral("&Ongedaan maken: typen in rij 2, kolom 1"));
     QCOMPARE(redo->text(), QStringLiteral("&Opnieuw: aantal rijen 4"));
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 void TypedKeptTest::undoingAnOpenGivesBackTheSystemAndName() {
     FillNumbered(3);
     QVERIFY(FWindow->Model().SaveAs(Path("three.dat")));
-    Write(Path("example.dat"), Example);
+    Write(Path("example.dat"), ExampleFile());
     FWindow->OpenFromOutside(Path("example.dat"));
     QCOMPARE(FWindow->State().FRowCount, 2);
     QVERIFY(FWindow->State().FSolved);
@@ -414,11 +359,11 @@ void TypedKeptTest::undoingAnOpenGivesBackTheSystemAndName() {
     QCOMPARE(FWindow->State().FRowCount, 3);
     QCOMPARE(Rows(), (QStringList{"100 12 13 | 14", "21 100 23 | 24", "31 32 100 | 34"}));
     QCOMPARE(FWindow->windowTitle(), QStringLiteral("three.dat - Gauss-Jordan matrix elimination"));
-    QCOMPARE(Contents(Path("example.dat")), Example);
+    QCOMPARE(Contents(Path("example.dat")), ExampleFile());
     Find<QAction>("MnuEditRedo")->trigger();
     QCOMPARE(FWindow->FileName(), Path("example.dat"));
     QCOMPARE(Grid("GridInpVector")->Cells(1, 2), QStringLiteral("-0.25"));
-    QVERIFY(FBoxes->Boxes().empty());
+    QVERIFY(FBoxes->Seen().empty());
 }
 
 QTEST_MAIN(TypedKeptTest)

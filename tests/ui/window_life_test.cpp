@@ -3,8 +3,8 @@
 // elimination overflows, a failed Save As, where the settings go and how
 // often they are written, Qt's own texts, and the focus after a dialog.
 
-#include "modal_script.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/status_panels.h"
@@ -16,9 +16,12 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -34,6 +37,7 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 namespace {
 
@@ -74,7 +78,7 @@ private:
 
 } // namespace
 
-class WindowLifeTest : public QObject {
+class WindowLifeTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -104,37 +108,23 @@ private slots:
     void focusReturnsToTheCellAfterADialog();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
-    QString Path(const QString& name) const { return FDir->filePath(name); }
     void Start(const QString& startFile = {});
-    void Run(const char* item) { Find<QAction>(item)->trigger(); }
-    void Type(const char* grid, int col, int row, const QString& text) {
-        StringGrid* target = Find<StringGrid>(grid);
-        target->SetCurrentCell(col, row);
-        QTest::keyClicks(target->Editor(), text);
-    }
-    QString Cell(const char* grid, int col, int row) const { return Find<StringGrid>(grid)->Cells(col, row); }
     void Drop(const QList<QUrl>& urls);
-
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void WindowLifeTest::init() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
+    MakeFolder();
 }
 
 void WindowLifeTest::cleanup() {
-    FWindow.reset();
-    FDir.reset();
+    TearDownWindow();
     QVERIFY2(!QGuiApplication::overrideCursor(), "the busy cursor outlived a command");
 }
 
 void WindowLifeTest::Start(const QString& startFile) {
-    WindowSetup setup{Path(QStringLiteral("kovrin.ini")), {'.', ','}};
+    WindowSetup setup = Setup();
     setup.StartFile = startFile;
-    ShowWindow(FWindow, std::move(setup));
+    ShowWindow(std::move(setup));
 }
 
 void WindowLifeTest::Drop(const QList<QUrl>& urls) {
@@ -194,8 +184,8 @@ void WindowLifeTest::unsavedWorkIsAskedAbout() {
     Write(other, "3 1 0 0 0 1 0 0 0 1 1 2 3");
     Start();
     if (named) {
-        Write(file, Example);
-        ModalScript open;
+        Write(file, ExampleFile());
+        ModalAnswerer open;
         open.ChooseFile(file);
         Run("MnuFileOpen");
         QVERIFY(open.Done());
@@ -203,7 +193,7 @@ void WindowLifeTest::unsavedWorkIsAskedAbout() {
     Type("GridInpMatrix", 1, 1, QStringLiteral("9"));
     const QByteArray before = Contents(file);
 
-    ModalScript script;
+    ModalAnswerer script;
     for (const QString& answer : answers) {
         if (answer == QLatin1String("Save"))
             script.Press(QMessageBox::Save);
@@ -236,7 +226,7 @@ void WindowLifeTest::unsavedWorkIsAskedAbout() {
     QVERIFY(script.Done());
     QCOMPARE(script.Unexpected(), 0);
 
-    const SeenWindow& question = script.Seen().first();
+    const ShownDialog& question = script.Seen().first();
     QCOMPARE(question.Text, QStringLiteral("Save changes?"));
     QCOMPARE(question.Title, QStringLiteral("Gauss-Jordan matrix elimination"));
     if (answers.contains(QStringLiteral("Ok")))
@@ -270,9 +260,9 @@ void WindowLifeTest::unsavedWorkIsAskedAbout() {
 
 void WindowLifeTest::nothingUnsavedAsksNothing() {
     const QString file = Path(QStringLiteral("work.dat"));
-    Write(file, Example);
+    Write(file, ExampleFile());
     Start();
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(file);
     Run("MnuFileOpen");
     // Typed and typed back is no change.
@@ -291,7 +281,7 @@ void WindowLifeTest::titleShowsTheFileAndUnsavedChanges() {
     QCOMPARE(FWindow->windowTitle(), QStringLiteral("Gauss-Jordan matrix elimination"));
     Type("GridInpMatrix", 1, 1, QStringLiteral("4"));
     QCOMPARE(FWindow->windowTitle(), QStringLiteral("*Gauss-Jordan matrix elimination"));
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(Path(QStringLiteral("mine.dat")));
     Run("MnuFileSaveAs");
     QVERIFY(script.Done());
@@ -312,7 +302,7 @@ void WindowLifeTest::overflowOnOpenShowsWhatTheStateHolds() {
     Start();
     // Exact results would be had past the overflow.
     Find<QAction>("MnuOptExact")->trigger();
-    ModalScript script;
+    ModalAnswerer script;
     script.ChooseFile(first);
     Run("MnuFileOpen");
     QVERIFY(!Cell("GridSolution", 1, 1).isEmpty());
@@ -345,7 +335,7 @@ void WindowLifeTest::failedSaveAsKeepsTheEarlierName() {
         QMetaObject::invokeMethod(dialog, "accept");
         QDir(FDir->path()).mkpath(QStringLiteral("blocked.dat/inside"));
     };
-    ModalScript script;
+    ModalAnswerer script;
     script.Then(chooseBlocked).Press(QMessageBox::Ok);
     Run("MnuFileSaveAs");
     QVERIFY(script.Done());
@@ -371,7 +361,7 @@ void WindowLifeTest::startFileOpensAsOpenDoes_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("order");
-    QTest::newRow("a solvable file, no message") << Example << QString() << 2;
+    QTest::newRow("a solvable file, no message") << ExampleFile() << QString() << 2;
     QTest::newRow("missing file") << QByteArray("<none>") << "File not found." << 3;
     QTest::newRow("order out of range") << QByteArray("26") << "File format or data incorrect" << 3;
     QTest::newRow("unsolvable file") << QByteArray("2 0 1 0 1 1 1") << "No solution" << 2;
@@ -384,7 +374,7 @@ void WindowLifeTest::startFileOpensAsOpenDoes() {
     const QString file = Path(QStringLiteral("given.dat"));
     if (contents != "<none>")
         Write(file, contents);
-    ModalScript script;
+    ModalAnswerer script;
     if (!message.isEmpty())
         script.Press(QMessageBox::Ok);
     // Given relative to the folder the program starts in.
@@ -417,11 +407,11 @@ void WindowLifeTest::droppedFileOpensAfterTheQuestion() {
     QFETCH(bool, discard);
     QFETCH(bool, opened);
     const QString file = Path(QStringLiteral("dropped.dat"));
-    Write(file, Example);
+    Write(file, ExampleFile());
     Start();
     if (typed)
         Type("GridInpMatrix", 1, 1, QStringLiteral("9"));
-    ModalScript script;
+    ModalAnswerer script;
     if (typed)
         script.Press(discard ? QMessageBox::Discard : QMessageBox::Cancel);
     // Text and web addresses are no files.
@@ -485,7 +475,7 @@ void WindowLifeTest::installedCopyKeepsSettingsInTheUsersFolder() {
 
     FWindow = std::make_unique<TMainWindow>(WindowSetup{perUser, {'.', ','}});
     FWindow->show();
-    ModalScript script;
+    ModalAnswerer script;
     QVERIFY(FWindow->close());
     QCOMPARE(script.Seen().size(), 0);
     QVERIFY(Contents(perUser).startsWith("[Position]\r\n"));
@@ -524,7 +514,7 @@ void WindowLifeTest::fontDialogOpensOnTheFaceShown() {
     QVERIFY(shown != QLatin1String("No Such Face"));
     QVERIFY(QFontInfo(Find<StringGrid>("GridInpMatrix")->font()).fixedPitch());
     QString offered;
-    ModalScript script;
+    ModalAnswerer script;
     script.Then([&offered](QDialog* dialog) {
         offered = qobject_cast<QFontDialog*>(dialog)->currentFont().family();
         dialog->reject();
@@ -551,7 +541,7 @@ void WindowLifeTest::fontDialogOkWithoutAChangeChangesNothing() {
     Start();
     const Settings before = FWindow->CurrentSettings();
     const QFont shown = Find<StringGrid>("GridInpMatrix")->font();
-    ModalScript script;
+    ModalAnswerer script;
     script.Then([](QDialog* dialog) { dialog->accept(); });
     Run("MnuOptFont");
     QVERIFY(script.Done());
@@ -582,7 +572,7 @@ void WindowLifeTest::fontDialogOkWithoutAChangeChangesNothing() {
 void WindowLifeTest::fontDialogColorButtonFollowsTheLanguage() {
     Start();
     QString caption;
-    ModalScript script;
+    ModalAnswerer script;
     script.Then([&caption](QDialog* dialog) {
         caption = dialog->findChild<QPushButton*>(QStringLiteral("ColorButton"))->text();
         dialog->reject();
@@ -617,7 +607,7 @@ void WindowLifeTest::focusReturnsToTheCellAfterADialog() {
     QTest::keyClicks(grid->Editor(), QStringLiteral("12"));
     int width = 0;
     int captionWidth = 0;
-    ModalScript script;
+    ModalAnswerer script;
     script.Then([&](QDialog* shown) {
         width = shown->width();
         captionWidth = shown->fontMetrics().horizontalAdvance(shown->windowTitle());

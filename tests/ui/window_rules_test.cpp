@@ -2,8 +2,8 @@
 // bar, and the error box of a failed settings write speaks the language in
 // force.
 
-#include "modal_script.h"
-#include "window_test_support.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/window_fixture.h"
 
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
@@ -18,8 +18,9 @@
 #include <memory>
 
 using namespace kovrin;
+using namespace kovrin::test;
 
-class WindowRulesTest : public QObject {
+class WindowRulesTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -28,17 +29,13 @@ private slots:
     void failedSettingsWriteSpeaksTheLanguage();
 
 private:
-    template <class T> T* Find(const char* name) const { return Component<T>(FWindow.get(), name); }
     // Whether the inverse's first cell shows its hint when asked.
     bool InverseHintShown();
 
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainWindow> FWindow;
 };
 
 void WindowRulesTest::cleanup() {
-    FWindow.reset();
-    FDir.reset();
+    TearDownWindow();
 }
 
 bool WindowRulesTest::InverseHintShown() {
@@ -54,8 +51,8 @@ bool WindowRulesTest::InverseHintShown() {
 }
 
 void WindowRulesTest::hintsLeaveWithTheToolBar() {
-    ShowInFreshFolder(FDir, FWindow);
-    TypeOrder(*FWindow, 2);
+    ShowInFreshFolder();
+    SetOrder(2);
     const char* const texts[2][3] = {{"2", "1", "3"}, {"1", "3", "5"}};
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 3; ++j) {
@@ -81,15 +78,16 @@ void WindowRulesTest::hintsLeaveWithTheToolBar() {
 }
 
 void WindowRulesTest::failedSettingsWriteSpeaksTheLanguage() {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
+    MakeFolder();
     // Root writes through permission bits, but not below a plain file.
     Write(FDir->filePath(QStringLiteral("blocker")), "not a folder");
     const QString ini = FDir->filePath(QStringLiteral("blocker/kovrin.ini"));
-    ShowWindow(FWindow, WindowSetup{ini, {'.', ','}});
+    WindowSetup setup = Setup();
+    setup.SettingsFile = ini;
+    ShowWindow(setup);
     Find<QAction>("MnuOptLngNL")->trigger();
 
-    ModalScript script;
+    ModalAnswerer script;
     script.Cancel();
     QVERIFY(!FWindow->close());
     QVERIFY(script.Done());
