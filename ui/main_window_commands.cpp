@@ -99,7 +99,7 @@ void TMainWindow::MnuOptLngNLClick() {
 }
 
 void TMainWindow::ActSolveClick() {
-    BtnSolve->click();
+    Buttons().Solve()->click();
 }
 
 void TMainWindow::EditRowCountChange() {

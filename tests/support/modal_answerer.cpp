@@ -52,8 +52,12 @@ ModalAnswerer& ModalAnswerer::Then(Step step) {
 
 ModalAnswerer& ModalAnswerer::ChooseFile(const QString& name) {
     return Then([name](QDialog* dialog) {
-        QVERIFY2(qobject_cast<QFileDialog*>(dialog), "a file dialog was expected");
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY2(files, "a file dialog was expected");
+        // A file the dialog selected in its list wins over a typed name:
+        // selectFile clears that selection first.
+        files->selectFile(name);
+        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
         dialog->accept();
     });
 }
