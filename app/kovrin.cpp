@@ -6,13 +6,13 @@
 #include "session/program_files.h"
 #include "session/solve_command.h"
 #include "ui/command_line.h"
+#include "ui/exit_after_paint.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/steps_command.h"
 
 #include <QApplication>
 #include <QStringList>
-#include <QTimer>
 
 #include <cstdio>
 #include <string_view>
@@ -70,10 +70,9 @@ int main(int argc, char* argv[]) {
     setup.StartFile = startFile;
     kovrin::TMainWindow window(std::move(setup));
     window.show();
-    // For timing the start-up from outside: leave the loop at the first idle
-    // moment without closing the window, so that no settings file is written.
+    // For timing the start-up from outside.
     if (qEnvironmentVariableIntValue("KOVRIN_EXIT_AFTER_SHOW") == 1) {
-        QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
+        kovrin::LeaveAfterFirstPaint(window);
     }
     return QApplication::exec();
 }

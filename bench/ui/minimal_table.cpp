@@ -1,10 +1,11 @@
 // The yardstick for the start-up time: the smallest Qt Widgets program with one
-// empty table, leaving at its first idle moment like kovrin does with
+// empty table, leaving once its window is first painted, as kovrin does with
 // KOVRIN_EXIT_AFTER_SHOW=1.
+
+#include "ui/exit_after_paint.h"
 
 #include <QApplication>
 #include <QTableWidget>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     table.setWindowTitle(QStringLiteral("minimal table"));
     table.show();
     if (qEnvironmentVariableIntValue("KOVRIN_EXIT_AFTER_SHOW") == 1) {
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        kovrin::LeaveAfterFirstPaint(table);
     }
     return QApplication::exec();
 }
