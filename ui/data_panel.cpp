@@ -64,7 +64,7 @@ DataPanel::DataPanel(Session& session, QWidget* parent) : QFrame(parent) {
     GrpInpMatrix = GridGroup("GrpInpMatrix", GridInpMatrix, PnlInput);
     GrpInpVector = GridGroup("GrpInpVector", GridInpVector, PnlInput);
     GrpInpVector->setFixedWidth(VectorWidth0);
-    InpSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpInpVector, PnlInput);
+    InpSplitter = new PaneSplitter(Qt::Vertical, 3, MinVectorPaneWidth, GrpInpVector, PnlInput);
     InpSplitter->setObjectName(QStringLiteral("InpSplitter"));
     LayOutRow(PnlInput, GrpInpMatrix, InpSplitter, GrpInpVector);
 
@@ -78,7 +78,7 @@ DataPanel::DataPanel(Session& session, QWidget* parent) : QFrame(parent) {
     GrpInverse = GridGroup("GrpInverse", GridInverse, PnlResult);
     GrpSolution = GridGroup("GrpSolution", GridSolution, PnlResult);
     GrpSolution->setFixedWidth(VectorWidth0);
-    OutSplitter = new PaneSplitter(Qt::Vertical, 3, 120, GrpSolution, PnlResult);
+    OutSplitter = new PaneSplitter(Qt::Vertical, 3, MinVectorPaneWidth, GrpSolution, PnlResult);
     OutSplitter->setObjectName(QStringLiteral("OutSplitter"));
     LayOutRow(PnlResult, GrpInverse, OutSplitter, GrpSolution);
 

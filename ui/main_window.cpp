@@ -117,14 +117,14 @@ void TMainWindow::CreateActions() {
 
 void TMainWindow::CreateMenus() {
     std::vector<CommandId> placed;
-    for (const MenuSpec& spec : Menus()) {
+    for (const MenuSpec& row : Menus()) {
         // A sub-menu was made by the menu that holds it.
-        QMenu* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(spec.Name));
+        QMenu* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(row.Name));
         if (!menu)
             menu = menuBar()->addMenu(QString());
-        menu->setObjectName(QString::fromLatin1(spec.Name));
+        menu->setObjectName(QString::fromLatin1(row.Name));
         FMenus.push_back(menu);
-        for (const MenuItem& item : spec.Items) {
+        for (const MenuItem& item : row.Items) {
             if (const auto* id = std::get_if<CommandId>(&item)) {
                 menu->addAction(Action(*id));
                 placed.push_back(*id);
