@@ -11,9 +11,9 @@
 // range here beyond a negative input height (0).
 //
 // WriteSettingsFile writes every key in its fixed order, then the [Steps]
-// section when given and the [Recent] section when the list has one, in one replacement of the file (WriteSettings). It
-// returns the failure's text for the user ("Unable to write to " and the
-// full path), empty when the file was written; nothing is thrown.
+// section when given and the [Recent] section when the list has one, in one replacement of the file
+// (WriteSettings). It returns the failure's text for the user ("Unable to write to " and the full path),
+// empty when the file was written; nothing is thrown.
 
 #include "files/settings.h"
 #include "files/steps_settings.h"

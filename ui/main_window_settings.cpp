@@ -10,8 +10,8 @@
 
 #include "session/settings_store.h"
 #include "ui/busy_cursor.h"
-#include "ui/recent_files_menu.h"
 #include "ui/data_panel.h"
+#include "ui/recent_files_menu.h"
 #include "ui/steps_window.h"
 #include "ui/window_placement.h"
 

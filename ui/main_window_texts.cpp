@@ -47,8 +47,7 @@ void TMainWindow::Retranslate() {
     Status().SetLabels(Text(TextId::DeterminantLabel), Text(TextId::ConditionLabel), Text(TextId::FileLabel));
     ShowCondition();
     Buttons().Retranslate([this](TextId id) { return Text(id); });
-    Buttons().DigitsGroup()->setTitle(
-        Text(DigitsCaption(FSession->DisplayMode())));
+    Buttons().DigitsGroup()->setTitle(Text(DigitsCaption(FSession->DisplayMode())));
 }
 
 void TMainWindow::RetranslateFileDialogs() {

@@ -40,12 +40,14 @@ WindowSetup WindowFixture::Setup() const {
 void WindowFixture::ShowWindow(WindowSetup setup) {
     FWindow = std::make_unique<TMainWindow>(std::move(setup));
     FWindow->show();
-    // Made active at once rather than by the platform's activation: on the
-    // offscreen platform that path takes the cell editor's selection away
-    // when a context menu opens, so a value pasted from the menu would be
-    // appended to the cell's text instead of replacing it.
-    QApplication::setActiveWindow(FWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    // A message the window shows at start (a start file's) takes the
+    // activation first; the platform need not give it back when that closes.
+    TMainWindow* window = FWindow.get();
+    QVERIFY(QTest::qWaitFor([window] {
+        if (!QApplication::activeModalWidget() && QApplication::activeWindow() != window)
+            window->activateWindow();
+        return QApplication::activeWindow() == window;
+    }));
 }
 
 void WindowFixture::ShowInFreshFolder() {
@@ -128,7 +130,14 @@ void WindowFixture::PickFromMenu(QWidget* widget, QPoint point, const QString& i
 }
 
 void WindowFixture::PickFromMenu(StringGrid* grid, const QString& item) {
-    PickFromMenu(grid->viewport(), grid->visualRect(grid->currentIndex()).center(), item);
+    // A right click presses the mouse on the cell (its editor, where one
+    // stands there) before the menu opens.
+    QWidget* viewport = grid->viewport();
+    const QPoint point = grid->visualRect(grid->currentIndex()).center();
+    QWidget* under = viewport->childAt(point);
+    QTest::mouseClick(under ? under : viewport, Qt::RightButton, {},
+                      under ? under->mapFrom(viewport, point) : point);
+    PickFromMenu(viewport, point, item);
 }
 
 } // namespace kovrin::test

@@ -254,8 +254,7 @@ void GridTest::paste() {
     target->SetCurrentCell(cell.x(), cell.y());
     QGuiApplication::clipboard()->setText(clipboard);
     if (viaMenu) {
-        PickFromMenu(target->viewport(), target->visualRect(target->currentIndex()).center(),
-                     QStringLiteral("Paste"));
+        PickFromMenu(target, QStringLiteral("Paste"));
     } else {
         QTest::keyClick(target->Editor(), Qt::Key_V, Qt::ControlModifier);
     }

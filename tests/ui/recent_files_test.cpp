@@ -49,7 +49,6 @@ private:
     QStringList Items() const;
     void OpenWithDialog(const QString& path);
     void StoreList(const QStringList& paths);
-
 };
 
 void RecentFilesTest::init() {

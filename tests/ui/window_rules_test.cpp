@@ -32,7 +32,6 @@ private slots:
 private:
     // Whether the inverse's first cell shows its hint when asked.
     bool InverseHintShown();
-
 };
 
 void WindowRulesTest::cleanup() {
