@@ -15,8 +15,9 @@
 // its shortcut keys, built from its row of the command table
 // (ui/command_table.h); Retranslate writes every caption, hint, title and
 // filter of the language in force. The File menu lists the data files last
-// opened or saved (RecentFilesMenu), kept in the settings file. Start-up runs when the window is first shown:
-// the settings file is read into the session and the window. Every close
+// opened or saved (RecentFilesMenu), kept in the settings file.
+// Start-up runs when the window is first shown: the settings file is read
+// into the session and the window. Every close
 // writes the settings file; a failed write lets the user keep the window open.
 // Close, New, Open and a file handed in from outside (the command line, a
 // drop) first ask whether to save a system with unsaved changes; Cancel, or a
