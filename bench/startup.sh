@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Times the start-up of kovrin to its first shown window against a minimal Qt
-# Widgets program with one empty table, as whole processes run in turn (one
+# Times the start-up of kovrin to its first painted window against a minimal
+# Qt Widgets program with one empty table, as whole processes run in turn (one
 # pair at a time, so that both see the same machine load), and compares their
-# peak memory. Both leave at their first idle moment after showing
+# peak memory. Both leave once their window is first painted
 # (KOVRIN_EXIT_AFTER_SHOW=1). kovrin runs in a folder of its own, on a copy,
 # so that its settings file is a fresh one and stays out of the build.
 #   usage: bench/startup.sh [BUILD_DIR] [PAIRS]
 set -eu
 build=$(cd "${1:-build}" && pwd)
-pairs=${2:-15}
+pairs=${2:-21}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export KOVRIN_EXIT_AFTER_SHOW=1
 
