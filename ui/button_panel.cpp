@@ -31,15 +31,15 @@ ButtonPanel::ButtonPanel(QWidget* parent) : QFrame(parent) {
     GrpRowCount = Placed(new QGroupBox(this), "GrpRowCount", 2, 52, 105, 42);
     EditRowCount =
         Placed(new SpinEdit(MinOrder, MaxOrder, DefaultOrder, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
-    GrpNumDisplay = Placed(new RadioGroup(QString(), QStringList(4), this), "GrpNumDisplay", 2, 96, 105, 82);
+    GrpNumDisplay = Placed(new RadioGroup(QString(), QStringList(4), this), "GrpNumDisplay", 2, 96, 105, 74);
     GrpNumDisplay->SetItemIndex(0);
-    GrpPrecision = Placed(new ClickGroupBox(this), "GrpPrecision", 2, 177, 105, 42);
+    GrpPrecision = Placed(new ClickGroupBox(this), "GrpPrecision", 2, 169, 105, 42);
     EditPrecision = Placed(new SpinEdit(MinPrecision, MaxPrecision, DefaultPrecision, GrpPrecision),
                            "EditPrecision", 32, 14, 41, 22);
-    GrpDigits = Placed(new ClickGroupBox(this), "GrpDigits", 2, 219, 105, 42);
+    GrpDigits = Placed(new ClickGroupBox(this), "GrpDigits", 2, 211, 105, 42);
     EditDigits = Placed(new SpinEdit(DesignMinDigits, DesignMaxDigits, DefaultDigits, GrpDigits),
                         "EditDigits", 32, 14, 41, 22);
-    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), this), "GrpDecSep", 2, 261, 105, 50);
+    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), this), "GrpDecSep", 2, 253, 105, 46);
     GrpDecSep->SetItemIndex(0);
 }
 
