@@ -50,4 +50,12 @@ private:
 // Leaves FRowCount, FWork, FDeterminant and FSolved as they are.
 void ClearMatrix(EquationState& state);
 
+// Makes n (MinOrder..MaxOrder) the order as a user who adds or drops
+// equations expects: the coefficients of the first rows and columns stay where
+// they are, each kept row's constant moves to the new constant column, and
+// every other cell of the 25 x 26 FMatrix becomes +0.0 (so no value of an
+// earlier order comes back into view). Leaves FWork, FDeterminant and FSolved
+// as they are.
+void ChangeOrder(EquationState& state, int n);
+
 } // namespace kovrin

@@ -252,6 +252,7 @@ bool Session::Solve() {
 void Session::New() {
     const SystemSnapshot before = Snapshot(true);
     ClearMatrix(FState);
+    FRefused.ClearAll();
     MarkUnmodified();
     FFileName.clear();
     PushSystem(StepName{StepName::Kind::New, 0, 0, 0, {}}, before);
@@ -267,6 +268,7 @@ Session::OpenResult Session::Open(const QString& name) {
         return OpenResult::FormatWrong;
     }
     FOpenedCount = count;
+    FRefused.ClearAll();
     FFileName = name;
     MarkUnmodified();
     if (!count.Whole()) {
@@ -277,7 +279,12 @@ Session::OpenResult Session::Open(const QString& name) {
     PushSystem(StepName{StepName::Kind::Open, 0, 0, 0, QFileInfo(name).fileName()}, before);
     Changes what = FileNameSet | Order;
     ResetDigits(what);
-    return Eliminated(what) ? OpenResult::Solved : OpenResult::NotSolved;
+    try {
+        return Eliminated(what) ? OpenResult::Solved : OpenResult::NotSolved;
+    } catch (const FloatingPointOverflow&) {
+        // The file is taken all the same: only its results are missing.
+        return OpenResult::Overflowed;
+    }
 }
 
 bool Session::WriteTo(const QString& name) {
@@ -349,7 +356,8 @@ void Session::SetOrder(int n) {
     FState.FSolved = false;
     FEliminated = false;
     DiscardExact();
-    FState.FRowCount = n;
+    ChangeOrder(FState, n);
+    FRefused.KeepWithin(n);
     PushSystem(StepName{StepName::Kind::Order, 0, 0, n, {}}, before);
     emit Changed(Order | Results);
 }
@@ -357,8 +365,10 @@ void Session::SetOrder(int n) {
 bool Session::SetEntry(int row, int col, const QString& text) {
     const auto number = ParseEntry(text.toStdString(), FSeparators.Decimal);
     if (!number) {
+        FRefused.Set(row, col, FState.FRowCount, text);
         return false;
     }
+    FRefused.Clear(row, col, FState.FRowCount);
     const Extended before = FState.A(row, col);
     FState.A(row, col) = *number;
     StopComputing();
@@ -411,13 +421,16 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
         FState.FSolved = false;
         FEliminated = false;
         DiscardExact();
-        FState.FRowCount = n;
+        ChangeOrder(FState, n);
+        FRefused.KeepWithin(n);
         what |= Order | Results;
     }
     for (int r = 0; r < rows; ++r) {
         const auto& line = values[static_cast<std::size_t>(r)];
         for (std::size_t c = 0; c < line.size(); ++c) {
-            FState.A(row + r, col + static_cast<int>(c)) = line[c];
+            const int j = col + static_cast<int>(c);
+            FState.A(row + r, j) = line[c];
+            FRefused.Clear(row + r, j, n);
         }
     }
     StopComputing();
@@ -426,7 +439,12 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
     return {};
 }
 
-void Session::RestoreEntry(int row, int col, Extended value) {
+void Session::RestoreEntry(int row, int col, Extended value, const QString* refused) {
+    if (refused) {
+        FRefused.Set(row, col, FState.FRowCount, *refused);
+    } else {
+        FRefused.Clear(row, col, FState.FRowCount);
+    }
     const Extended before = FState.A(row, col);
     FState.A(row, col) = value;
     StopComputing();
@@ -465,6 +483,7 @@ void Session::PushEntry(int row, int col, Extended before) {
 
 void Session::PutEntry(int row, int col, Extended value) {
     FState.A(row, col) = value;
+    FRefused.Clear(row, col, FState.FRowCount);
     StopComputing();
     emit Changed(Input);
 }
@@ -477,6 +496,7 @@ void Session::PutSnapshot(const SystemSnapshot& snapshot) {
         FEliminated = false;
         DiscardExact();
         FState.FRowCount = snapshot.Order;
+        FRefused.KeepWithin(snapshot.Order);
         what |= Order | Results;
     }
     std::copy(Flat(snapshot.Elements), Flat(snapshot.Elements) + ElementCount, &FState.FMatrix[0][0]);
@@ -648,6 +668,7 @@ void Session::StartUp(const Settings& stored) {
         Input | Order | Results | Display | FontSet | ToolBar | Hints | LanguageSwitched | FileNameSet;
     FollowSeparatorItem(what);
     ClearMatrix(FState);
+    FRefused.ClearAll();
     MarkUnmodified();
     FUndo.clear();
     CloseStep();

@@ -13,7 +13,7 @@
 //   FormatWrong leaves everything as it was; a failure of the file system
 //   throws the files layer's error (FileError: the user's text, the file and
 //   the system's reason). A taken file becomes the file name and is solved,
-//   which may throw as Solve does. OpenedCount tells whether values were
+//   which never throws: an overflow is the result Overflowed. OpenedCount tells whether values were
 //   missing (read as 0) or stood beyond the system; such a file is taken as
 //   modified, so that saving it is offered.
 // - Save writes the system to the file name and returns false, changing
@@ -31,7 +31,11 @@
 //   the language are no steps. Only StartUp clears the stack. (QUndoStack is
 //   QtGui's, the one reason the session links that library.)
 // - SetEntry parses a text by the entry rule with the decimal separator in
-//   force; a text that is no number leaves the element alone (false).
+//   force; a text that is no number leaves the element alone (false) and is
+//   kept as typed (RefusedText) until a number is typed, pasted or put back
+//   into that cell, an undo or redo changes it, the order drops it, or New,
+//   Open or the start-up clear the system. A new order keeps the top-left
+//   coefficients and each kept row's constant (core/equation_state.h).
 // - The "control state" steps that follow a display-mode click, a hints
 //   switch, a language switch, New, Open and the start-up reset the digits to
 //   the default of the display mode (4 in Fixed Point, else 2).
@@ -57,6 +61,7 @@
 #include "session/clipboard_text.h"
 #include "session/condition_report.h"
 #include "session/grid_font.h"
+#include "session/refused_texts.h"
 #include "session/undo_steps.h"
 #include "texts/texts.h"
 
@@ -126,7 +131,9 @@ public:
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
-    enum class OpenResult { Solved, NotSolved, FormatWrong };
+    // Overflowed: the file was taken, but its elimination overflowed and no
+    // exact results could be had.
+    enum class OpenResult { Solved, NotSolved, Overflowed, FormatWrong };
 
     // regional: the separators of the user's region, in force until the
     // settings or the user choose others.
@@ -197,6 +204,9 @@ public:
     void SetOrder(int n);
     // row 1..N, col 1..N+1 (N+1: the constant).
     bool SetEntry(int row, int col, const QString& text);
+    // The refused text kept for an element, or null.
+    const QString* RefusedText(int row, int col) const { return FRefused.Find(row, col, FState.FRowCount); }
+    bool AnyRefusedText() const { return !FRefused.Empty(); }
 
     // The system as it was last eliminated (its order, coefficients and
     // constants), for showing the elimination step by step; nothing while no
@@ -239,8 +249,9 @@ public:
         int RoomCols = 0;
     };
     PasteOutcome Paste(int row, int col, const TextBlock& block);
-    // Puts a value back exactly as it was, as an editor's Escape does.
-    void RestoreEntry(int row, int col, Extended value);
+    // Puts a value back exactly as it was, as an editor's Escape does, with
+    // the refused text the cell showed then (null: none).
+    void RestoreEntry(int row, int col, Extended value, const QString* refused = nullptr);
     // True while results are shown and the coefficients or constants differ
     // from those they were computed from; a value changed and changed back
     // leaves them fresh.
@@ -340,6 +351,7 @@ private:
     Extended FKeptMatrix[MaxOrder][MatrixColumns] = {};
     ValueCount FOpenedCount;
     std::optional<FileError> FSaveError;
+    RefusedTexts FRefused;
     QUndoStack FUndo;
     // Values typed with the same number belong to one editing of a cell.
     int FStepSerial = 0;

@@ -147,6 +147,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     // %1: the file's full path
     "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.",
     "Fout",
+    "Overloop bij het rekenen met drijvende komma",
 });
 
 } // namespace kovrin

@@ -148,6 +148,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "The file %1 no longer exists and was removed from the list.",
     // the title of the box that tells a settings file could not be written
     "Error",
+    // an opened or solved system whose 80-bit elimination overflowed
+    "Floating point overflow",
 });
 
 } // namespace kovrin

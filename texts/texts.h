@@ -153,6 +153,7 @@ enum class TextId : int {
     // %1: the file's full path
     RecentFileMissing,
     ErrorTitle,
+    FloatOverflow,
     Count
 };
 

@@ -198,6 +198,8 @@ private:
     void EditDigitsChange();
     void GrpDecSepClick();
     void ShowText(TextId id);
+    // The elimination overflowed and no exact results could be had.
+    void ShowOverflow();
 
     // The file commands, unsaved work and files from outside (main_window_files.cpp)
     void MnuFileNewClick();

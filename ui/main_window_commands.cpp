@@ -4,6 +4,7 @@
 
 #include "ui/main_window.h"
 
+#include "core/elimination.h"
 #include "session/control_rules.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
@@ -11,6 +12,7 @@
 #include "ui/focus_return.h"
 #include "ui/grid_font_dialog.h"
 #include "ui/grid_font_qt.h"
+#include "ui/messages.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -26,10 +28,18 @@ void TMainWindow::BtnSolveClick() {
         if (InputTextRefused()) {
             return;
         }
-        if (!FSession->Solve()) {
-            ShowText(TextId::NoSolution);
+        try {
+            if (!FSession->Solve()) {
+                ShowText(TextId::NoSolution);
+            }
+        } catch (const FloatingPointOverflow&) {
+            ShowOverflow();
         }
     });
+}
+
+void TMainWindow::ShowOverflow() {
+    ShowError(this, Text(TextId::Title), Text(TextId::FloatOverflow), QString());
 }
 
 void TMainWindow::MnuEditUndoClick() {

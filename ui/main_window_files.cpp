@@ -89,6 +89,8 @@ void TMainWindow::OpenFile(const QString& name) {
     ShowOpenedCount();
     if (result == Session::OpenResult::NotSolved)
         ShowText(TextId::NoSolution);
+    if (result == Session::OpenResult::Overflowed)
+        ShowOverflow();
 }
 
 void TMainWindow::OpenRecentFile(const QString& name) {

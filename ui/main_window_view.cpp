@@ -65,7 +65,8 @@ void TMainWindow::SessionChanged(Session::Changes what) {
     if (what & (Session::Input | Session::Order | Session::Results | Session::Display | Session::FontSet)) {
         RefreshView();
     }
-    if (what & (Session::FileNameSet | Session::Results | Session::Display)) {
+    // The results status is a text of the language in force.
+    if (what & (Session::FileNameSet | Session::Results | Session::Display | Session::LanguageSwitched)) {
         ShowStatus();
     }
     ShowStaleMarks();

@@ -1,7 +1,10 @@
 #include "core/equation_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace kovrin {
 namespace {
@@ -71,6 +74,48 @@ TEST(EquationStateDeathTest, IndexOutsideTheArraysStops) {
     EXPECT_DEATH(state.W(MaxOrder + 1, 1) = 1, "");
 #endif
 }
+
+// A new order keeps what a user sees where it was: the coefficients of the
+// rows and columns both orders share, each kept row's constant in the new
+// constant column, zeros in every other cell (none of the old constants left
+// among the coefficients, no coefficient taken for a constant).
+std::string OrdersName(const ::testing::TestParamInfo<std::pair<int, int>>& orders) {
+    return "From" + std::to_string(orders.param.first) + "To" + std::to_string(orders.param.second);
+}
+
+class ChangeOrderCase : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ChangeOrderCase, KeepsCoefficientsAndConstantsApart) {
+    const auto [from, to] = GetParam();
+    EquationState s;
+    s.FRowCount = from;
+    for (int i = 1; i <= MaxOrder; ++i) {
+        for (int j = 1; j <= MatrixColumns; ++j) {
+            // Cells beyond the order hold leftovers that must not come back.
+            s.A(i, j) = (i <= from && j <= from + 1) ? i * 100 + j : -1;
+        }
+    }
+    ChangeOrder(s, to);
+    ASSERT_EQ(s.FRowCount, to);
+    const int kept = std::min(from, to);
+    for (int i = 1; i <= MaxOrder; ++i) {
+        for (int j = 1; j <= MatrixColumns; ++j) {
+            Extended expected = 0;
+            if (i <= kept && j <= kept) {
+                expected = i * 100 + j;
+            } else if (i <= kept && j == to + 1) {
+                expected = i * 100 + from + 1;
+            }
+            EXPECT_EQ(s.A(i, j), expected) << "cell " << i << "," << j;
+            EXPECT_FALSE(std::signbit(s.A(i, j)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ChangeOrderCase,
+                         ::testing::Values(std::pair{3, 4}, std::pair{3, 2}, std::pair{2, 25},
+                                           std::pair{25, 2}, std::pair{5, 5}),
+                         OrdersName);
 
 } // namespace
 } // namespace kovrin

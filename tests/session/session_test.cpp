@@ -362,7 +362,7 @@ const ModifiedCase kModifiedCases[] = {
          { std::ofstream(folder / "huge.dat") << "2 1E-4000 1E4000 1E4000 1 1 1"; }
          s.SetExactEnabled(false);
          s.SetEntry(1, 2, QStringLiteral("5"));
-         EXPECT_THROW(s.Open(Name(folder / "huge.dat")), std::exception);
+         EXPECT_EQ(s.Open(Name(folder / "huge.dat")), Session::OpenResult::Overflowed);
      },
      false},
     {"TypedThenRefusedFile",
@@ -457,7 +457,8 @@ const PasteCase kPastes[] = {
      0,
      "",
      2,
-     {{1, 1, 1}, {1, 2, 2}, {2, 1, 3}, {2, 2, 4}, {1, 3, 13}}},
+     // The constants stay constants under the new order.
+     {{1, 1, 1}, {1, 2, 2}, {2, 1, 3}, {2, 2, 4}, {1, 3, 14}, {2, 3, 24}}},
     {"BlockWithConstantsSetsTheOrder",
      1,
      1,

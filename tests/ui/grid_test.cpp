@@ -186,7 +186,7 @@ void GridTest::escapeGivesBackTextAndValueOfTheArrival() {
     QTest::keyClick(editor, Qt::Key_Escape);
     QCOMPARE(FWindow->State().A(1, 2), Extended(0));
     QCOMPARE(matrix->Cells(2, 1), QStringLiteral("zz"));
-    QCOMPARE(editor->text(), QStringLiteral(" 0"));
+    QCOMPARE(editor->text(), QStringLiteral("zz"));
     QVERIFY(FBoxes->Seen().empty());
 }
 
@@ -213,7 +213,7 @@ void GridTest::paste_data() {
         << QStringList{"11 12 13 | 14", "21 22 23 | 24", "31 32 33 | -2000"} << "";
     QTest::newRow("a square block at the first cell grows the order from 3 to 4")
         << '.' << matrix << QPoint(1, 1) << "1\t2\t3\t4\n5\t6\t7\t8\n9\t1\t2\t3\n4\t5\t6\t7" << true
-        << QStringList{"1 2 3 4 | 0", "5 6 7 8 | 0", "9 1 2 3 | 0", "4 5 6 7 | 0"} << "";
+        << QStringList{"1 2 3 4 | 14", "5 6 7 8 | 24", "9 1 2 3 | 34", "4 5 6 7 | 0"} << "";
     QTest::newRow("a block elsewhere keeps the order and runs on into the constants")
         << '.' << matrix << QPoint(3, 2) << "1\t2\n4\t5" << false
         << QStringList{"11 12 13 | 14", "21 22 1 | 2", "31 32 4 | 5"} << "";

@@ -174,14 +174,15 @@ void MainWindowTest::typingStoresEveryKeyThatMakesANumber() {
     }
     QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral("-2.5"));
 
-    // Not a number: nothing stored, nothing said, the cell keeps the text until the next refill.
+    // Not a number: nothing stored, nothing said, the cell keeps the text as
+    // typed, also through a refill, until the user corrects it.
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("1,5x"));
     QCOMPARE(FWindow->State().A(1, 2), Extended(1));
     QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral("1,5x"));
     Find<SpinEdit>("EditPrecision")->SetValue(5);
-    QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral(" 1"));
-    QCOMPARE(editor->text(), QStringLiteral(" 1"));
+    QCOMPARE(Grid("GridInpMatrix")->Cells(2, 1), QStringLiteral("1,5x"));
+    QCOMPARE(editor->text(), QStringLiteral("1,5x"));
     QVERIFY(FBoxes->Seen().empty());
 
     Type("GridInpVector", 1, 3, QStringLiteral("4"));
@@ -395,8 +396,11 @@ void MainWindowTest::changingTheOrderKeepsTheCellsAndClearsTheResults() {
     QVERIFY(!FWindow->State().FSolved);
     QCOMPARE(ShownTexts(Grid("GridInverse"), 3, true), QStringList(9, QString()));
     QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, QString());
-    // The old constants become the coefficients of X3.
-    QCOMPARE(Grid("GridInpMatrix")->Cells(3, 1), QStringLiteral(" 3"));
+    // The constants stay constants; the new column X3 starts at 0.
+    QCOMPARE(Grid("GridInpMatrix")->Cells(3, 1), QStringLiteral(" 0"));
+    QCOMPARE(Grid("GridInpVector")->Cells(1, 1), QStringLiteral(" 3"));
+    QCOMPARE(Grid("GridInpVector")->Cells(1, 2), QStringLiteral(" 5"));
+    QCOMPARE(Grid("GridInpVector")->Cells(1, 3), QStringLiteral(" 0"));
     QCOMPARE(Grid("GridInpMatrix")->Cells(2, 0), QStringLiteral("* X2 +"));
     QCOMPARE(Grid("GridInpMatrix")->Cells(3, 0), QStringLiteral("* X3"));
     SetOrder(5);

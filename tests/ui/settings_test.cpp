@@ -6,11 +6,11 @@
 #include "tests/support/window_fixture.h"
 
 #include "files/settings_path.h"
+#include "session/program_files.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
-#include "session/program_files.h"
 
 #include <QAction>
 #include <QFile>

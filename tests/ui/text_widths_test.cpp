@@ -24,13 +24,22 @@ QFont Styled(QFont font, bool bold, bool italic) {
 // Every text the grids show for a spread of values: each display form, each
 // precision, the digits of each form, both separators, and the headers.
 QStringList GridTexts() {
-    const Extended values[] = {0.0L, -0.0L, 1.0L, -2.5L, 1234.5L, 0.1234567L, -6.66667e-1L, 1e-300L,
-                               9.99999999999999999e99L, 1e4000L, -123456789012345678.0L, 3.7e-4931L};
-    const std::pair<FloatFormat, std::pair<int, int>> forms[] = {{FloatFormat::General, {0, 0}},
-                                                                 {FloatFormat::Exponent, {1, 3}},
-                                                                 {FloatFormat::Number, {0, 18}}};
+    const Extended values[] = {0.0L,
+                               -0.0L,
+                               1.0L,
+                               -2.5L,
+                               1234.5L,
+                               0.1234567L,
+                               -6.66667e-1L,
+                               1e-300L,
+                               9.99999999999999999e99L,
+                               1e4000L,
+                               -123456789012345678.0L,
+                               3.7e-4931L};
+    const std::pair<FloatFormat, std::pair<int, int>> forms[] = {
+        {FloatFormat::General, {0, 0}}, {FloatFormat::Exponent, {1, 3}}, {FloatFormat::Number, {0, 18}}};
     QStringList texts{QStringLiteral("* X1 +"), QStringLiteral("* X25"), QStringLiteral(" ="),
-                      QStringLiteral("X25="), QStringLiteral("25"), QString()};
+                      QStringLiteral("X25="),   QStringLiteral("25"),    QString()};
     for (const Separators marks : {Separators{'.', ','}, Separators{',', '.'}}) {
         for (const auto& [form, digits] : forms) {
             for (int precision = 1; precision <= 18; ++precision) {

@@ -165,8 +165,14 @@ void UiAdapterTest::gridKeepsTextsBeyondItsCount() {
     QCOMPARE(grid.model()->columnCount(), 3);
     QCOMPARE(grid.RowCount(), 4);
     QCOMPARE(grid.Cells(3, 0), QStringLiteral("* X3"));
-    // The session keeps the elements beyond the order; they come back with it.
+    // A smaller order drops the elements beyond it: a larger one brings
+    // zeros, not values the user no longer saw (undo brings them back).
     session.SetOrder(5);
+    grid.Model().Refill();
+    QCOMPARE(grid.Cells(5, 5), QStringLiteral(" 0"));
+    QCOMPARE(grid.Cells(4, 4), QStringLiteral(" 0"));
+    session.Undo();
+    session.Undo();
     grid.Model().Refill();
     QCOMPARE(grid.Cells(5, 5), QStringLiteral(" 7"));
     QCOMPARE(grid.Cells(4, 4), QStringLiteral(" 3"));
@@ -206,9 +212,9 @@ void UiAdapterTest::gridEditorCallsSetTextOnlyForTheUsersChanges() {
     QTest::keyClicks(editor, QStringLiteral("x"));
     QCOMPARE(handedOver, 3); // handed over, though no number: nothing stored
     QCOMPARE(grid.Cells(1, 2), QStringLiteral("x"));
-    grid.Model().Refill(); // a refill reloads the editor with the stored value
-    QCOMPARE(editor->text(), QStringLiteral(" 0"));
-    QCOMPARE(grid.Cells(1, 2), QStringLiteral(" 0"));
+    grid.Model().Refill(); // a refill keeps the refused text in the cell and the editor
+    QCOMPARE(editor->text(), QStringLiteral("x"));
+    QCOMPARE(grid.Cells(1, 2), QStringLiteral("x"));
     QTest::keyClick(editor, Qt::Key_Up);
     QCOMPARE(grid.Row(), 1);
     QCOMPARE(handedOver, 3);

@@ -6,12 +6,12 @@
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_fixture.h"
 
+#include "session/program_files.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/status_panels.h"
 #include "ui/adapters/string_grid.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
-#include "session/program_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -443,7 +443,8 @@ void WindowLifeTest::commandLineAnswersOnTheTerminal_data() {
         << QStringList{"kovrin", "-style", "Fusion", "a.dat"} << false;
     QTest::newRow("a file named like an option after --") << QStringList{"kovrin", "--", "--help"} << false;
     QTest::newRow("Qt's options for every platform")
-        << QStringList{"kovrin", "-platform", "xcb", "-geometry", "640x480+0+0", "-reverse", "a.dat"} << false;
+        << QStringList{"kovrin", "-platform", "xcb", "-geometry", "640x480+0+0", "-reverse", "a.dat"}
+        << false;
     QTest::newRow("an unknown option") << QStringList{"kovrin", "--bogus"} << true;
     QTest::newRow("an unknown word after one dash") << QStringList{"kovrin", "-bogus", "a.dat"} << true;
     QTest::newRow("two files") << QStringList{"kovrin", "a.dat", "b.dat"} << true;

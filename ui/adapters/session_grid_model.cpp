@@ -77,6 +77,9 @@ bool SessionGridModel::Source(int col, int row, Extended& value) const {
 
 QString SessionGridModel::Cached(int col, int row) const {
     Text& text = At(col, row);
+    if (const QString* refused = RefusedText(col, row)) {
+        return *refused;
+    }
     if (text.Typed) {
         return text.Shown;
     }
@@ -136,7 +139,6 @@ void SessionGridModel::Refill() {
     for (auto& row : FTexts) {
         for (Text& text : row) {
             text.Typed = false;
-            text.Refused = false;
             text.Current = text.Current && form == FForm;
         }
     }
@@ -164,6 +166,9 @@ QVariant SessionGridModel::data(const QModelIndex& index, int role) const {
         return Cached(col, row);
     }
     if (role == Qt::EditRole && Input()) {
+        if (const QString* refused = RefusedText(col, row)) {
+            return *refused;
+        }
         return FSession.FormatValue(FSession.State().A(row, ElementColumn(col)));
     }
     if (role == Qt::TextAlignmentRole) {
@@ -181,12 +186,11 @@ bool SessionGridModel::setData(const QModelIndex& index, const QVariant& value, 
     const QString text = value.toString();
     const bool stored = FEditable->SetEntry(row, ElementColumn(col), text);
     Text& shown = At(col, row);
-    // The typed text takes the place of the formatted one, which a refill
-    // must make anew.
+    // A number as typed takes the place of the formatted one until a refill
+    // makes that anew; a refused text is the session's to keep.
     shown.Shown = text;
     shown.Current = false;
-    shown.Typed = true;
-    shown.Refused = !stored;
+    shown.Typed = stored;
     emit dataChanged(index, index, {Qt::DisplayRole});
     return true;
 }
@@ -230,8 +234,11 @@ bool SessionGridModel::Refused(int col, int row) const {
     if (row < 1 || row > FOrder || col < 1 || col >= ColCount()) {
         return false;
     }
-    const Text& text = At(col, row);
-    return text.Typed && text.Refused;
+    return RefusedText(col, row) != nullptr;
+}
+
+const QString* SessionGridModel::RefusedText(int col, int row) const {
+    return Input() ? FSession.RefusedText(row, ElementColumn(col)) : nullptr;
 }
 
 QString SessionGridModel::Hint(int col, int row) const {
@@ -306,7 +313,9 @@ SessionGridModel::Arrival SessionGridModel::Remember(int col, int row) const {
     const Text& text = At(col, row);
     arrival.Shown = text.Shown;
     arrival.Typed = text.Typed;
-    arrival.Refused = text.Refused;
+    if (const QString* refused = RefusedText(col, row)) {
+        arrival.Refused = *refused;
+    }
     arrival.Value = FSession.State().A(row, ElementColumn(col));
     return arrival;
 }
@@ -319,8 +328,8 @@ void SessionGridModel::GiveBack(int col, int row, const Arrival& arrival) {
     text.Shown = arrival.Shown;
     text.Current = false;
     text.Typed = arrival.Typed;
-    text.Refused = arrival.Refused;
-    FEditable->RestoreEntry(row, ElementColumn(col), arrival.Value);
+    FEditable->RestoreEntry(row, ElementColumn(col), arrival.Value,
+                            arrival.Refused ? &*arrival.Refused : nullptr);
     const QModelIndex cell = index(row - 1, col - 1);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }

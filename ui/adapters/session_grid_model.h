@@ -7,14 +7,15 @@
 //
 // Display texts are the session's values formatted on read. A text is kept
 // and shown again as long as its value and the session's number form stay
-// the same, so a refill formats only what changed. An input cell the user types into shows the typed text
-// until the next Refill, as the user left it, whether or not it was a number. EditRole gives an input cell's
+// the same, so a refill formats only what changed. A number the user types into an input cell shows as typed
+// until the next Refill. EditRole gives an input cell's
 // stored value formatted (the editor's text on arrival); setData with EditRole hands a typed text to the
 // session by the entry rule and then signals dataChanged for DisplayRole only (the look of a cell follows
 // its text): the stored value as the editor shows it did not change under the user's hands. Refill signals
 // every cell with no roles named, meaning stored values too.
 //
-// Marks: a typed text that the entry rule refused shows in the warning
+// Marks: a typed text that the entry rule refused (kept by the session through
+// every refill until corrected, and the editor's text on arrival) shows in the warning
 // colours with a hint naming the value the element still holds; while the
 // view calls the results stale, the result cells show in the stale colour
 // with a hint saying so. Copy texts are the shown texts as a spreadsheet
@@ -33,6 +34,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace kovrin {
 
@@ -87,7 +89,7 @@ public:
     struct Arrival {
         QString Shown;
         bool Typed = false;
-        bool Refused = false;
+        std::optional<QString> Refused;
         Extended Value = 0;
     };
     Arrival Remember(int col, int row) const;
@@ -108,6 +110,8 @@ private:
     // The session element of a data cell of an input grid.
     int ElementColumn(int col) const;
     QString Cached(int col, int row) const;
+    // The session's refused text of an input cell, or null.
+    const QString* RefusedText(int col, int row) const;
     QVariant Mark(int col, int row, int role) const;
     // The value a data cell shows; false for a result cell of an unsolved system.
     bool Source(int col, int row, Extended& value) const;
@@ -127,7 +131,6 @@ private:
         Extended Value = 0;
         bool Current = false;
         bool Typed = false;
-        bool Refused = false;
     };
     Text& At(int col, int row) const {
         return FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];

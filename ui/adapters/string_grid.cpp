@@ -192,7 +192,7 @@ void StringGrid::LoadEditor() {
     FArrival = FModel->Remember(col, row);
     FEditor->setText(FModel->data(currentIndex(), Qt::EditRole).toString());
     FEditor->selectAll();
-    MarkEditor(false);
+    MarkEditor(FModel->Refused(col, row));
 }
 
 void StringGrid::MarkEditor(bool refused) {
