@@ -190,6 +190,7 @@ void StringGrid::LoadEditor() {
     }
     FModel->EndEditing();
     FArrival = FModel->Remember(col, row);
+    FEditing = false;
     FEditor->setText(FModel->data(currentIndex(), Qt::EditRole).toString());
     FEditor->selectAll();
     MarkEditor(FModel->Refused(col, row));
@@ -240,6 +241,7 @@ void StringGrid::EditorEdited(const QString& text) {
         return;
     }
     FModel->setData(currentIndex(), text, Qt::EditRole);
+    FEditing = true;
     MarkEditor(FModel->Refused(col, row));
 }
 

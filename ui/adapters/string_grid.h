@@ -16,12 +16,14 @@
 // Selection, as in a spreadsheet: the current cell (with the editor, if any)
 // is one corner of a rectangle of selected data cells; a click makes a cell
 // current, a drag or a Shift click or Shift and an arrow key move the other
-// corner. Arrows move the current cell; in the editor Left and Right move it
-// only from the ends of its text, and Shift with Left or Right extends the
-// selection only while the whole text is selected, else it selects text.
-// Tab and Shift+Tab walk the cells row by row and, past the last or the first,
-// pass the focus on; a grid entered by Tab starts at its first cell, by
-// Shift+Tab at its last. Ctrl+A selects every data cell, also from the editor.
+// corner. As in a spreadsheet, a click (also on the current cell, where it
+// lands on the editor) selects the cell's whole text, so that typing replaces
+// it; a double click or F2 edits within the text, and so does typing once
+// begun, after which clicks place the cursor. Arrows move the current cell; in the editor Left and Right move
+// it only from the ends of its text, and Shift with Left or Right extends the selection only while the whole
+// text is selected, else it selects text. Tab and Shift+Tab walk the cells row by row and, past the last or
+// the first, pass the focus on; a grid entered by Tab starts at its first cell, by Shift+Tab at its last.
+// Ctrl+A selects every data cell, also from the editor.
 //
 // Clipboard: Copy puts the selection (or all data cells) on the clipboard as
 // tab-separated rows, as the model gives the texts; Ctrl+C copies cells unless
@@ -32,8 +34,9 @@
 // itself. The context menu offers Paste (editable grids), Copy, Copy all,
 // Copy with full precision and, on editable grids, Copy system, in the
 // session's language. The editor leaves the undo and redo keys to the
-// window's commands, and each arrival of the editor on a cell ends the
-// editing of the cell before as one undo step.
+// window's commands, and each arrival of the editor on a cell, and the focus
+// leaving the grid (not for a menu or another window), ends the editing of
+// the cell before as one undo step.
 //
 // Hand-made where QTableView's own means differ: its edit triggers open an
 // editor only on a trigger and close it on commit, while this one is always
@@ -146,6 +149,12 @@ private:
     void EnteredBy(Qt::FocusReason reason);
     bool GridKey(const QKeyEvent& key);
     bool EditorKey(const QKeyEvent& key);
+    // F2: edit within the text.
+    static bool EditKey(const QKeyEvent& key);
+    // The editor lost the focus: leaving the cell ends its editing.
+    void LeftBy(Qt::FocusReason reason);
+    bool EditorPressed(const QMouseEvent& press);
+    bool EditorDoubleClicked(const QMouseEvent& press);
     bool EditorWhollySelected() const;
     // The data cell under a viewport point, one step beyond the edge when
     // the point lies outside, so that dragging there scrolls on.
@@ -156,6 +165,9 @@ private:
     // The corner of the selection opposite the current cell.
     QPoint FEnd;
     bool FDragging = false;
+    // Editing within the text (after a double click, F2 or a key typed):
+    // a click then places the cursor instead of selecting the whole text.
+    bool FEditing = false;
     SessionGridModel::Arrival FArrival;
 };
 

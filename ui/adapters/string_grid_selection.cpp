@@ -186,6 +186,12 @@ bool StringGrid::EditorKey(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Copy) && !EditorWhollySelected() && FEditor->hasSelectedText()) {
         return false; // the user picked part of the text: that is what goes
     }
+    if (EditKey(key)) {
+        FEditing = true;
+        FEditor->deselect();
+        FEditor->end(false);
+        return true;
+    }
     if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && Col() >= 1 && Row() >= 1) {
         FModel->GiveBack(Col(), Row(), FArrival);
         LoadEditor();
@@ -205,19 +211,72 @@ bool StringGrid::EditorKey(const QKeyEvent& key) {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FEditor && event->type() == QEvent::ShortcutOverride &&
-        UndoKey(*static_cast<QKeyEvent*>(event))) {
-        // Left unaccepted, so the window's undo and redo commands take it
-        // rather than the editor's own undo of its text.
-        return true;
+    if (watched != FEditor) {
+        return QTableView::eventFilter(watched, event);
     }
-    if (watched == FEditor && event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (UndoKey(*static_cast<QKeyEvent*>(event))) {
+            // Left unaccepted, so the window's undo and redo commands take it
+            // rather than the editor's own undo of its text.
+            return true;
+        }
+        if (EditKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept(); // F2 in a cell edits it, as in a spreadsheet
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
         return EditorKey(*static_cast<QKeyEvent*>(event));
-    }
-    if (watched == FEditor && event->type() == QEvent::FocusIn) {
+    case QEvent::FocusIn:
         EnteredBy(static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::FocusOut:
+        LeftBy(static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::MouseButtonPress:
+        return EditorPressed(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick:
+        return EditorDoubleClicked(*static_cast<QMouseEvent*>(event));
+    default:
+        break;
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void StringGrid::LeftBy(Qt::FocusReason reason) {
+    // A menu or another window over this one does not leave the cell.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
+        return;
+    }
+    FModel->EndEditing();
+    FEditing = false;
+}
+
+bool StringGrid::EditorPressed(const QMouseEvent& press) {
+    if (FEditing || press.button() != Qt::LeftButton) {
+        return false;
+    }
+    // A click selects the cell's whole text, so that typing replaces it;
+    // placing the cursor takes a double click or F2.
+    FEditor->setFocus(Qt::MouseFocusReason);
+    FEditor->selectAll();
+    return true;
+}
+
+bool StringGrid::EditorDoubleClicked(const QMouseEvent& press) {
+    if (press.button() != Qt::LeftButton) {
+        return false;
+    }
+    FEditing = true;
+    FEditor->setFocus(Qt::MouseFocusReason);
+    FEditor->deselect();
+    FEditor->setCursorPosition(FEditor->cursorPositionAt(press.position().toPoint()));
+    return true;
+}
+
+bool StringGrid::EditKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_F2 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 QModelIndex StringGrid::CellNear(const QPoint& point) const {
