@@ -137,17 +137,20 @@ std::string NumberText(const DecimalDigits& d, int precision, int digits, char d
 
 } // namespace
 
+long long ShownDigits(FloatFormat format, int precision, int digits, int exponent) {
+    const int p = std::clamp(precision, MinShownDigits, MaxShownDigits);
+    const bool numberForm =
+        format == FloatFormat::Number || format == FloatFormat::Fixed || format == FloatFormat::Currency;
+    return numberForm ? std::min<long long>(static_cast<long long>(exponent) + digits, p) : p;
+}
+
 std::string LayOutDigits(bool negative, DecimalDigits d, FloatFormat format, int precision, int digits,
                          Separators separators) {
     std::string out(1, negative ? '-' : ' ');
     const int p = std::clamp(precision, MinShownDigits, MaxShownDigits);
-    const bool numberForm =
-        format == FloatFormat::Number || format == FloatFormat::Fixed || format == FloatFormat::Currency;
-    long long keep = p;
-    if (numberForm && !d.digits.empty()) {
-        keep = std::min<long long>(static_cast<long long>(d.exponent) + digits, p);
+    if (!d.digits.empty()) {
+        RoundToDigits(d, ShownDigits(format, precision, digits, d.exponent));
     }
-    RoundToDigits(d, keep);
     switch (format) {
     case FloatFormat::Exponent:
         return out + ExponentText(d, p, digits, separators.Decimal);

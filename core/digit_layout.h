@@ -24,6 +24,13 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
+// How many significant digits of a magnitude 0.D x 10^exponent the form
+// shows: precision (used clamped to MinShownDigits..MaxShownDigits), and in the
+// forms with a fixed number of decimals at most exponent + digits (zero or
+// less: none at all, the magnitude rounding to 0 or to one unit of the last
+// decimal).
+long long ShownDigits(FloatFormat format, int precision, int digits, int exponent);
+
 // "-" when `negative`, else a blank, then the magnitude `d` in `format` with
 // precision and digits as FormatValue describes them (the cut to the digits
 // shown rounds half away from zero).

@@ -13,7 +13,6 @@ namespace kovrin {
 
 namespace {
 
-
 // floor(|value| x 10^shift) into `quotient`, the remainder's relation to half
 // the divisor into `half` (-1 below, 0 equal, 1 above).
 void ScaledQuotient(const fmpq* value, long shift, fmpz* quotient, int& half) {
@@ -35,46 +34,60 @@ void ScaledQuotient(const fmpq* value, long shift, fmpz* quotient, int& half) {
     half = fmpz_cmp(remainder.Get(), denominator.Get());
 }
 
-// The first kExpansionDigits significant digits of |value| (a positive
-// denominator, not necessarily in lowest terms), ties to even.
-DecimalDigits ExactDigits(const fmpq* value) {
-    DecimalDigits result;
-    if (fmpz_is_zero(fmpq_numref(value))) {
-        return result;
-    }
-    Integer low;
-    Integer high;
-    fmpz_set_ui(low.Get(), 100'000'000'000'000'000);
-    fmpz_mul_ui(high.Get(), low.Get(), 10);
+// E with 10^(E-1) <= |value| < 10^E, for a value that is not zero.
+long DecimalExponent(const fmpq* value) {
     // The digit counts give E to within one either way; the loop settles it.
     long exponent = static_cast<long>(fmpz_sizeinbase(fmpq_numref(value), 10)) -
                     static_cast<long>(fmpz_sizeinbase(fmpq_denref(value), 10));
     Integer quotient;
     int half = 0;
     for (;;) {
-        ScaledQuotient(value, kExpansionDigits - exponent, quotient.Get(), half);
-        if (fmpz_cmp(quotient.Get(), high.Get()) >= 0) {
+        ScaledQuotient(value, -exponent, quotient.Get(), half);
+        if (!fmpz_is_zero(quotient.Get())) {
             ++exponent;
-        } else if (fmpz_cmp(quotient.Get(), low.Get()) < 0) {
+            continue;
+        }
+        ScaledQuotient(value, 1 - exponent, quotient.Get(), half);
+        if (fmpz_is_zero(quotient.Get())) {
             --exponent;
-        } else {
-            break;
+            continue;
         }
+        return exponent;
     }
-    if (half > 0 || (half == 0 && fmpz_is_odd(quotient.Get()))) {
+}
+
+// The digits of |value| (a positive denominator, not necessarily in lowest
+// terms) that the form shows, rounded once from the exact value, half away
+// from zero as the cut of the 80-bit values rounds: rounding first to
+// kExpansionDigits and then again to fewer digits could land one unit off.
+DecimalDigits ShownExactDigits(const fmpq* value, FloatFormat format, int precision, int digits) {
+    DecimalDigits result;
+    if (fmpz_is_zero(fmpq_numref(value))) {
+        return result;
+    }
+    const long exponent = DecimalExponent(value);
+    const long long keep = ShownDigits(format, precision, digits, static_cast<int>(exponent));
+    if (keep < 0) {
+        return result;
+    }
+    // The quotient holds the digits down to the last one kept.
+    const long unit = exponent - static_cast<long>(keep);
+    Integer quotient;
+    int half = 0;
+    ScaledQuotient(value, -unit, quotient.Get(), half);
+    if (half >= 0) {
         fmpz_add_ui(quotient.Get(), quotient.Get(), 1);
-        if (fmpz_equal(quotient.Get(), high.Get())) {
-            fmpz_set(quotient.Get(), low.Get());
-            ++exponent;
-        }
+    }
+    if (fmpz_is_zero(quotient.Get())) {
+        return result;
     }
     const std::unique_ptr<char, decltype(&flint_free)> text(fmpz_get_str(nullptr, 10, quotient.Get()),
                                                             &flint_free);
     result.digits = text.get();
+    result.exponent = static_cast<int>(static_cast<long>(result.digits.size()) + unit);
     while (!result.digits.empty() && result.digits.back() == '0') {
         result.digits.pop_back();
     }
-    result.exponent = static_cast<int>(exponent);
     return result;
 }
 
@@ -82,12 +95,14 @@ DecimalDigits ExactDigits(const fmpq* value) {
 
 std::string FormatExact(const Rational& value, FloatFormat format, int precision, int digits,
                         Separators separators) {
-    return LayOutDigits(value.Sign() < 0, ExactDigits(value.Get()), format, precision, digits, separators);
+    return LayOutDigits(value.Sign() < 0, ShownExactDigits(value.Get(), format, precision, digits), format,
+                        precision, digits, separators);
 }
 
 std::string FormatExact(const Quotient& value, FloatFormat format, int precision, int digits,
                         Separators separators) {
-    return LayOutDigits(value.Sign() < 0, ExactDigits(value.Get()), format, precision, digits, separators);
+    return LayOutDigits(value.Sign() < 0, ShownExactDigits(value.Get(), format, precision, digits), format,
+                        precision, digits, separators);
 }
 
 std::string FormatFraction(const Rational& value, int precision, Separators separators) {

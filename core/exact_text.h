@@ -13,8 +13,8 @@
 
 namespace kovrin {
 
-// Same display rules as FormatValue, but the first 18 significant digits come
-// from the exact value (rounded half to even); an exact zero shows as 0.
+// Same display rules as FormatValue, but the digits shown are rounded once,
+// straight from the exact value, half away from zero; an exact zero shows as 0.
 std::string FormatExact(const Rational& value, FloatFormat format, int precision, int digits,
                         Separators separators);
 

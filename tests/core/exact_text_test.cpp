@@ -1,9 +1,13 @@
 #include "core/exact_text.h"
 
+#include "core/defaults.h"
+
 #include <flint/fmpz.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -24,20 +28,24 @@ Rational FromText(const std::string& text) {
     return r;
 }
 
-// The exact binary value of a finite Extended.
-Rational FromBinary(Extended value) {
-    int exponent = 0;
-    const Extended mantissa = std::frexp(value, &exponent);
-    const auto integer = static_cast<long long>(std::ldexp(mantissa, 64 - 2));
-    Rational r;
-    fmpz_set_si(fmpq_numref(r.Get()), integer);
-    const long shift = static_cast<long>(exponent) - 62;
-    if (shift >= 0) {
-        fmpz_mul_2exp(fmpq_numref(r.Get()), fmpq_numref(r.Get()), static_cast<unsigned long>(shift));
-    } else {
-        fmpz_one_2exp(fmpq_denref(r.Get()), static_cast<unsigned long>(-shift));
+// A text of FormatValue's exponent form, " -1.5E+0003", as an exact value.
+Rational FromDecimal(const std::string& text) {
+    const std::size_t e = text.find('E');
+    std::string digits;
+    for (const char c : text.substr(0, e)) {
+        if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+        }
     }
-    fmpq_canonicalise(r.Get());
+    const long decimals = static_cast<long>(e - text.find('.') - 1);
+    const long exponent = std::stol(text.substr(e + 1)) - decimals;
+    Rational r = FromText(digits);
+    Rational power = FromText("1" + std::string(static_cast<std::size_t>(std::labs(exponent)), '0'));
+    if (exponent >= 0) {
+        fmpq_mul(r.Get(), r.Get(), power.Get());
+    } else {
+        fmpq_div(r.Get(), r.Get(), power.Get());
+    }
     return r;
 }
 
@@ -71,11 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"ZeroAutomatic", "0", G, 6, 2, kDot, " 0"},
         ExactCase{"ZeroExponent", "0", X, 6, 2, kDot, " 0.00000E+00"},
         ExactCase{"ZeroFixed", "0", N, 6, 4, kDot, " 0.0000"},
-        // 1.000000000000000005: the 19th digit is a tie, the 18th even.
-        ExactCase{"TieToEvenStays", "200000000000000001/200000000000000000", G, 18, 2, kDot, " 1"},
-        // 1.000000000000000015: the tie rounds up to the even 2.
-        ExactCase{"TieToEvenUp", "200000000000000003/200000000000000000", G, 18, 2, kDot,
-                  " 1.00000000000000002"},
+        // 1.000000000000000005: a tie at the last digit shown rounds away
+        // from zero, as the cut of every form does.
+        ExactCase{"TieAtTheLastDigitRoundsAway", "200000000000000001/200000000000000000", G, 18, 2, kDot,
+                  " 1.00000000000000001"},
+        ExactCase{"NegativeTieRoundsAway", "-200000000000000003/200000000000000000", G, 18, 2, kDot,
+                  "-1.00000000000000002"},
+        // Rounded once to the digits shown: 0.12345678901234567451 is
+        // 0.123456789012345675 at 18 digits, which a second cut to 17 would
+        // take up to ...568.
+        ExactCase{"RoundedOnceToSeventeen", "12345678901234567451/100000000000000000000", G, 17, 2, kDot,
+                  " 0.12345678901234567"},
+        ExactCase{"RoundedOnceToTwo", "37499999999999999997" + std::string(14, '0'), G, 2, 2, kDot,
+                  " 3.7E33"},
+        ExactCase{"RoundedOnceFixed", "12344999999999999999/10000000000000000000", N, 18, 3, kDot, " 1.234"},
+        ExactCase{"RoundedOnceExponent", "-12344999999999999999/10000000000000000000", X, 4, 2, kDot,
+                  "-1.234E+00"},
         // 999999999999999999.5: the tie carries through all 18 nines.
         ExactCase{"TieCarriesToPower", "1999999999999999999/2", G, 18, 2, kDot, " 1E18"},
         ExactCase{"JustBelowTieKeeps", "1999999999999999998999/2000", G, 18, 2, kDot, " 999999999999999999"},
@@ -89,9 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"TinyDenormalRangeIsNotZero", "1/1" + std::string(4940, '0'), G, 6, 2, kDot, " 1E-4940"}),
     [](const ::testing::TestParamInfo<ExactCase>& param) { return std::string(param.param.name); });
 
-// The exact layout and the 80-bit layout are one: the exact binary value of an
-// Extended shows exactly as FormatValue shows that Extended.
-TEST(FormatExactTest, ShowsBinaryValuesAsFormatValueDoes) {
+// The exact layout and the 80-bit layout are one: FormatValue expands an
+// Extended to 18 digits and cuts those, so the exact value of that 18-digit
+// decimal shows exactly as FormatValue shows the Extended.
+TEST(FormatExactTest, ShowsEighteenDigitsAsFormatValueDoes) {
     std::mt19937_64 random(14);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-4000, 4000);
@@ -99,7 +119,8 @@ TEST(FormatExactTest, ShowsBinaryValuesAsFormatValueDoes) {
     for (int i = 0; i < 2000; ++i) {
         const Extended value =
             std::ldexp(static_cast<Extended>(mantissa(random)), exponent(random) / (i % 7 + 1));
-        const Rational exact = FromBinary(value);
+        const std::string eighteen = FormatValue(value, X, MaxShownDigits, 4, kDot);
+        const Rational exact = FromDecimal(eighteen);
         for (const FloatFormat form : forms) {
             const int precision = 2 + i % 17;
             const int digits = i % 5;
