@@ -42,8 +42,16 @@ void StatusLine::MarkDeterminantStale(bool stale, const QString& hint) {
     SetHint(PanelDeterminant, stale ? hint : QString());
 }
 
+void StatusLine::Show(int panel, const QString& text) {
+    SetText(panel, text);
+    const int width = QFontMetrics(font()).horizontalAdvance(text) + 10;
+    if (Panels(panel).Width < width) {
+        SetWidth(panel, width);
+    }
+}
+
 void StatusLine::ShowCondition(const QString& text, bool warning, bool stale, const QString& hint) {
-    SetText(PanelCondition, text);
+    Show(PanelCondition, text);
     SetWarning(PanelCondition, warning, hint);
     SetStale(PanelCondition, stale);
 }
@@ -54,8 +62,14 @@ void StatusLine::DrawPanel(QPainter& canvas, int panel, const QRect& area) {
     if (shown.Width < width + 10) {
         SetWidth(panel, width + 10);
     }
-    const int left = shown.RightAligned ? area.right() + 1 - width : area.left();
-    canvas.drawText(QRect(left, area.top(), width, area.height()), Qt::AlignLeft | Qt::AlignTop, shown.Text);
+    // The room left at the bar's right end may be less than the panel's width.
+    const bool cut = width > area.width();
+    SetElided(panel, cut);
+    const QString text =
+        cut ? canvas.fontMetrics().elidedText(shown.Text, Qt::ElideRight, area.width()) : shown.Text;
+    const int drawn = cut ? area.width() : width;
+    const int left = shown.RightAligned ? area.right() + 1 - drawn : area.left();
+    canvas.drawText(QRect(left, area.top(), drawn, area.height()), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void StatusLine::Fit() {

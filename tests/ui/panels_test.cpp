@@ -19,7 +19,8 @@ private slots:
     void limitsLetTheUpperBoundWin_data();
     void limitsLetTheUpperBoundWin();
     void wideResultsWidenBothRightHandGroups();
-    void statusPanelGrowsWhileDrawnAndFitsAfter();
+    void statusPanelGrowsWithItsTextAndFitsAfter();
+    void panelWithoutRoomIsCutWithAnEllipsisAndItsHint();
     void staleDeterminantCarriesItsHintOnlyWhileStale();
 };
 
@@ -78,21 +79,49 @@ void PanelsTest::wideResultsWidenBothRightHandGroups() {
     QVERIFY(panel.InpVector()->viewport()->width() >= columns);
 }
 
-void PanelsTest::statusPanelGrowsWhileDrawnAndFitsAfter() {
+void PanelsTest::statusPanelGrowsWithItsTextAndFitsAfter() {
     StatusLine bar;
     bar.resize(900, 19);
     const QString wide = QStringLiteral("-1.23456789012345678E+4000");
     bar.ShowDeterminant(wide);
-    QCOMPARE(bar.Panels(StatusLine::PanelDeterminant).Width, 50);
-    bar.grab();
+    // Wide enough at once, before any drawing: a panel kept at the width of
+    // the text before would cut this one into another number.
     const int needed = QFontMetrics(bar.font()).horizontalAdvance(wide) + 10;
     QVERIFY(bar.Panels(StatusLine::PanelDeterminant).Width >= needed);
+    bar.grab();
+    QVERIFY(bar.Panels(StatusLine::PanelDeterminant).Width >= needed);
+    QVERIFY(!bar.Panels(StatusLine::PanelDeterminant).Elided);
     bar.ShowDeterminant(QStringLiteral(" 5"));
     bar.grab();
-    QVERIFY(bar.Panels(StatusLine::PanelDeterminant).Width >= needed); // only grows while drawn
+    QVERIFY(bar.Panels(StatusLine::PanelDeterminant).Width >= needed); // only grows until fitted
     bar.Fit();
     QCOMPARE(bar.Panels(StatusLine::PanelDeterminant).Width, 50);
     QCOMPARE(bar.height(), std::max(19, QFontMetrics(bar.font()).height() + 6));
+}
+
+void PanelsTest::panelWithoutRoomIsCutWithAnEllipsisAndItsHint() {
+    StatusLine bar;
+    bar.resize(300, 19);
+    bar.SetLabels(QStringLiteral("Determinant:"), QStringLiteral("Condition number:"),
+                  QStringLiteral("File:"));
+    const QString determinant = QStringLiteral(" 9.84925E3958");
+    const QString source = QStringLiteral("Rounded results: exact ones would take too long");
+    bar.ShowDeterminant(determinant);
+    bar.ShowSource(source);
+    bar.resize(2000, 19);
+    bar.grab();
+    bar.resize(bar.PanelRect(StatusLine::PanelSource).left() + 60, 19);
+    bar.grab();
+    // The determinant has its room; the results status at the right end has
+    // too little and says so with an ellipsis and its whole text as hint.
+    QVERIFY(!bar.Panels(StatusLine::PanelDeterminant).Elided);
+    QCOMPARE(bar.ToolTip(StatusLine::PanelDeterminant), QString());
+    QVERIFY(bar.Panels(StatusLine::PanelSource).Elided);
+    QCOMPARE(bar.ToolTip(StatusLine::PanelSource), source);
+    bar.resize(2000, 19);
+    bar.grab();
+    QVERIFY(!bar.Panels(StatusLine::PanelSource).Elided);
+    QCOMPARE(bar.ToolTip(StatusLine::PanelSource), QString());
 }
 
 void PanelsTest::staleDeterminantCarriesItsHintOnlyWhileStale() {

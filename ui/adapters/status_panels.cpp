@@ -72,13 +72,23 @@ bool StatusPanels::event(QEvent* event) {
     }
     const auto* help = static_cast<QHelpEvent*>(event);
     const int panel = PanelAt(help->pos());
-    if (panel < 0 || Panels(panel).Hint.isEmpty()) {
+    const QString tip = panel < 0 ? QString() : ToolTip(panel);
+    if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), Panels(panel).Hint, this, PanelRect(panel));
+    QToolTip::showText(help->globalPos(), tip, this, PanelRect(panel));
     return true;
+}
+
+QString StatusPanels::ToolTip(int panel) const {
+    const Panel& shown = Panels(panel);
+    if (!shown.Elided) {
+        return shown.Hint;
+    }
+    const QString whole = shown.Text.trimmed();
+    return shown.Hint.isEmpty() ? whole : whole + QLatin1Char('\n') + shown.Hint;
 }
 
 QRect StatusPanels::PanelRect(int panel) const {

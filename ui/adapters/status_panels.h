@@ -15,7 +15,8 @@
 //
 // A panel marked stale is handed over with the disabled text colour as the
 // pen, so its value reads as no longer current; a panel's hint shows as its
-// tool tip (none for an empty hint).
+// tool tip (none for an empty hint); a panel drawn cut short shows its whole
+// text as the tool tip, before its hint.
 
 #include <QWidget>
 
@@ -35,6 +36,8 @@ public:
         bool Warning = false;
         bool Stale = false;
         QString Hint;
+        // Drawn cut short with an ellipsis: the tool tip then gives the whole text.
+        bool Elided = false;
     };
     using DrawPanelHandler = std::function<void(QPainter& canvas, int panel, const QRect& area)>;
 
@@ -51,6 +54,10 @@ public:
     // Staleness outranks a warning: a stale panel is drawn in the disabled colour.
     void SetStale(int panel, bool stale);
     void SetHint(int panel, const QString& hint);
+    // Set by the drawing handler: the text did not fit the room it had.
+    void SetElided(int panel, bool elided) { At(panel).Elided = elided; }
+    // The tool tip of a panel: its hint, after the whole text of a cut one.
+    QString ToolTip(int panel) const;
 
     // Where the panel stands on the bar now, bevel included.
     QRect PanelRect(int panel) const;
