@@ -15,7 +15,7 @@ inline constexpr int MaxOrder = 25;
 inline constexpr int DefaultOrder = 3;
 
 // The precision box: significant digits asked for, and its first value.
-inline constexpr int MinPrecision = 1;
+inline constexpr int MinPrecision = 2; // no form shows fewer significant digits
 inline constexpr int MaxPrecision = 18;
 inline constexpr int DefaultPrecision = 6;
 

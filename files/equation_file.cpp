@@ -74,11 +74,14 @@ LoadResult ReadEquationData(ByteSource& source, EquationState& state, ValueCount
     if (!orderToken.empty()) {
         const auto parsed = ParseInteger(orderToken);
         if (!parsed)
-            throw NumericInputError();
+            throw NumericInputError(0, std::string(orderToken));
         order = *parsed;
     }
-    if (order < MinOrder || order > MaxOrder)
+    if (order < MinOrder || order > MaxOrder) {
+        if (count)
+            *count = ValueCount{0, 0, 0, order};
         return LoadResult::BadOrder;
+    }
 
     // In file order: the coefficients row by row, then the constants.
     std::vector<Extended> values(static_cast<std::size_t>(order * (order + 1)), Extended{0});
@@ -89,11 +92,11 @@ LoadResult ReadEquationData(ByteSource& source, EquationState& state, ValueCount
             break;
         const auto parsed = ParseFileValue(token);
         if (!parsed)
-            throw NumericInputError();
+            throw NumericInputError(read + 1, std::string(token), InFileValueForm(token), order);
         value = *parsed;
         ++read;
     }
-    ValueCount counted{static_cast<int>(values.size()), static_cast<int>(values.size()) - read, 0};
+    ValueCount counted{static_cast<int>(values.size()), static_cast<int>(values.size()) - read, 0, order};
     // Only counted, never read as numbers: what stands there is no part of the system.
     if (counted.Missing == 0 && count && source.Ends()) {
         while (!tokens.Next(ValueTokenLength).empty())

@@ -54,14 +54,17 @@ struct ValueCount {
     int Expected = 0;
     int Missing = 0;
     int Beyond = 0;
+    // The order read; for BadOrder the only field set (0 also for an empty file).
+    int Order = 0;
     bool Whole() const { return Missing == 0 && Beyond == 0; }
 };
 
 // BadOrder: N outside 2..25 (an empty file reads N = 0).
 // Throws FileError (with the file's absolute path) when the file cannot be
 // opened or read, and NumericInputError for an N or a value that is not a
-// number of its kind (a value beyond the Extended range included). count,
-// when given, receives the counts of a Loaded file.
+// number of its kind (a value beyond the Extended range included), naming
+// where it stood. count, when given, receives the counts of a Loaded file,
+// and the order of a BadOrder one.
 LoadResult LoadEquationFile(const std::filesystem::path& path, EquationState& state,
                             ValueCount* count = nullptr);
 

@@ -64,7 +64,9 @@ FileError InvalidFileName() {
     return FileError(FileFault::InvalidName, 0, {});
 }
 
-NumericInputError::NumericInputError() : std::runtime_error("Invalid numeric input") {}
+NumericInputError::NumericInputError(int position, std::string token, bool outOfRange, int rows)
+    : std::runtime_error("Invalid numeric input"), FPosition(position), FToken(std::move(token)),
+      FOutOfRange(outOfRange), FRows(rows) {}
 
 IniWriteError::IniWriteError(const std::filesystem::path& fullPath)
     : std::runtime_error("Unable to write to " + fullPath.string()) {}

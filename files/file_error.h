@@ -41,10 +41,23 @@ private:
 FileError InvalidFileName();
 
 // A token of the equation data file that is not a number of its kind:
-// "Invalid numeric input".
+// "Invalid numeric input". Position is 0 for the order and k for the k-th
+// value in file order of a system of Rows rows; OutOfRange tells a number in
+// form whose value lies beyond the Extended range.
 class NumericInputError : public std::runtime_error {
 public:
-    NumericInputError();
+    explicit NumericInputError(int position = 0, std::string token = {}, bool outOfRange = false,
+                               int rows = 0);
+    int Position() const { return FPosition; }
+    int Rows() const { return FRows; }
+    const std::string& Token() const { return FToken; }
+    bool OutOfRange() const { return FOutOfRange; }
+
+private:
+    int FPosition;
+    std::string FToken;
+    bool FOutOfRange;
+    int FRows;
 };
 
 // A settings write the system refused: "Unable to write to <full path>".

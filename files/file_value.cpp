@@ -19,18 +19,16 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
     return at;
 }
 
-} // namespace
-
-std::optional<Extended> ParseFileValue(std::string_view token) {
+// The end of the number form at the token's start, or npos when it has none;
+// anyMantissaDigit tells whether a digit stood before the exponent.
+std::size_t FormEnd(std::string_view token, bool& anyMantissaDigit) {
     std::size_t at = 0;
-    const bool negative = !token.empty() && token[0] == '-';
     if (!token.empty() && (token[0] == '+' || token[0] == '-'))
         ++at;
     if (at == token.size())
-        return std::nullopt;
-
+        return std::string_view::npos;
     const std::size_t integerEnd = SkipDigits(token, at);
-    bool anyMantissaDigit = integerEnd > at;
+    anyMantissaDigit = integerEnd > at;
     at = integerEnd;
     if (at < token.size() && token[at] == '.') {
         const std::size_t fractionEnd = SkipDigits(token, at + 1);
@@ -43,11 +41,24 @@ std::optional<Extended> ParseFileValue(std::string_view token) {
             ++at;
         const std::size_t exponentEnd = SkipDigits(token, at);
         if (exponentEnd == at)
-            return std::nullopt;
+            return std::string_view::npos;
         at = exponentEnd;
     }
-    if (at != token.size())
+    return at;
+}
+
+} // namespace
+
+bool InFileValueForm(std::string_view token) {
+    bool anyMantissaDigit = false;
+    return FormEnd(token, anyMantissaDigit) == token.size();
+}
+
+std::optional<Extended> ParseFileValue(std::string_view token) {
+    bool anyMantissaDigit = false;
+    if (FormEnd(token, anyMantissaDigit) != token.size())
         return std::nullopt;
+    const bool negative = token[0] == '-';
     if (!anyMantissaDigit)
         return negative ? -Extended{0} : Extended{0};
 

@@ -20,4 +20,8 @@ namespace kovrin {
 
 std::optional<Extended> ParseFileValue(std::string_view token);
 
+// Whether a token has the number form above, whatever its value: a token
+// that has it and that ParseFileValue refuses lies beyond the Extended range.
+bool InFileValueForm(std::string_view token);
+
 } // namespace kovrin

@@ -264,7 +264,15 @@ void Session::New() {
 Session::OpenResult Session::Open(const QString& name) {
     const SystemSnapshot before = Snapshot(true);
     ValueCount count;
-    if (LoadEquationFile(NativePath(name), FState, &count) != LoadResult::Loaded) {
+    FOpenProblem.reset();
+    const QString path = QFileInfo(name).absoluteFilePath();
+    try {
+        if (LoadEquationFile(NativePath(name), FState, &count) != LoadResult::Loaded) {
+            FOpenProblem = BadOrderProblem(path, count);
+            return OpenResult::FormatWrong;
+        }
+    } catch (const NumericInputError& error) {
+        FOpenProblem = NumberProblem(path, error);
         return OpenResult::FormatWrong;
     }
     FOpenedCount = count;

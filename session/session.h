@@ -10,7 +10,8 @@
 //   was solved and throws FloatingPointOverflow (core/elimination.h) when the
 //   elimination overflows; the state then counts as not solved.
 // - Open reads the data file aside and takes it only when it is well-formed:
-//   FormatWrong leaves everything as it was; a failure of the file system
+//   FormatWrong leaves everything as it was, OpenProblem saying why (a bad
+//   order, or a value that is no number or out of range); a failure of the file system
 //   throws the files layer's error (FileError: the user's text, the file and
 //   the system's reason). A taken file becomes the file name and is solved,
 //   which never throws: an overflow is the result Overflowed. OpenedCount tells whether values were
@@ -60,6 +61,7 @@
 #include "files/settings.h"
 #include "session/clipboard_text.h"
 #include "session/condition_report.h"
+#include "session/file_problem.h"
 #include "session/grid_font.h"
 #include "session/refused_texts.h"
 #include "session/undo_steps.h"
@@ -182,6 +184,8 @@ public:
     OpenResult Open(const QString& name);
     // The values of the file last taken by Open against those its order asks for.
     const ValueCount& OpenedCount() const { return FOpenedCount; }
+    // Why the last Open that gave FormatWrong refused its file.
+    const std::optional<FileProblem>& OpenProblem() const { return FOpenProblem; }
     bool Save();
     // Saves as Save does, to name; only a successful write makes it the file name.
     bool SaveAs(const QString& name);
@@ -350,6 +354,7 @@ private:
     int32_t FKeptOrder = 0;
     Extended FKeptMatrix[MaxOrder][MatrixColumns] = {};
     ValueCount FOpenedCount;
+    std::optional<FileProblem> FOpenProblem;
     std::optional<FileError> FSaveError;
     RefusedTexts FRefused;
     QUndoStack FUndo;

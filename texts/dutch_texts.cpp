@@ -93,8 +93,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     // %1: the grid's caption, %2: row, %3: column, %4: the text in the cell
     "%1, rij %2, kolom %3 bevat \"%4\", dat is geen getal. Verbeter dit eerst.",
     // %1, %2: the block's rows and values per row; %3, %4: where it was pasted; %5, %6: the room there
-    "Er is niets geplakt: de geplakte tekst heeft %1 rijen van %2 waarden, maar vanaf rij %3, kolom %4 is er "
-    "plaats voor %5 rijen van %6 waarden",
+    "Er is niets geplakt: de geplakte tekst heeft %1 van %2, maar vanaf rij %3, kolom %4 is er "
+    "plaats voor %5 van %6",
     // %1: values read, %2: values needed, %3: N, %4: values missing
     "Het bestand bevat %1 van de %2 waarden van een stelsel van %3 rijen: de laatste %4 ontbraken en zijn 0.",
     // %1: values beyond, %2: values needed, %3: N
@@ -148,6 +148,19 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.",
     "Fout",
     "Overloop bij het rekenen met drijvende komma",
+    "1 rij",
+    "%1 rijen",
+    "1 waarde",
+    "%1 waarden",
+    "Het bestand bevat %1 van de %2 waarden van een stelsel van %3 rijen: de laatste waarde ontbrak en is 0.",
+    "Het bestand bevat 1 waarde meer dan de %1 van een stelsel van %2 rijen; die is niet gelezen.",
+    "Het bestand %1 is leeg: het bevat geen stelsel.",
+    "Het bestand %1 geeft %2 als aantal rijen; een stelsel heeft 2 tot 25 rijen.",
+    "het aantal rijen",
+    "de coëfficiënt in rij %1, kolom %2",
+    "de constante van rij %1",
+    "In het bestand %1 staat bij %2 \"%3\", en dat is geen getal.",
+    "In het bestand %1 staat bij %2 \"%3\", een getal buiten het bereik dat het programma aankan.",
 });
 
 } // namespace kovrin

@@ -92,9 +92,10 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "open %1",
     // %1: the grid's caption, %2: row, %3: column, %4: the text in the cell
     "%1, row %2, column %3 holds \"%4\", which is not a number. Correct it first.",
-    // %1, %2: the block's rows and values per row; %3, %4: where it was pasted; %5, %6: the room there
-    "Nothing was pasted: the pasted text has %1 rows of %2 values, but from row %3, column %4 there is room "
-    "for %5 rows of %6 values",
+    // %1, %2: the block's rows and values per row ("2 rows", "3 values"); %3, %4: where it was pasted;
+    // %5, %6: the room there
+    "Nothing was pasted: the pasted text has %1 of %2, but from row %3, column %4 there is room "
+    "for %5 of %6",
     // %1: values read, %2: values needed, %3: N, %4: values missing
     "The file holds %1 of the %2 values of a system of %3 rows: the last %4 were missing and are 0.",
     // %1: values beyond, %2: values needed, %3: N
@@ -150,6 +151,25 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Error",
     // an opened or solved system whose 80-bit elimination overflowed
     "Floating point overflow",
+    // counts named in messages, one and more than one
+    "1 row",
+    "%1 rows",
+    "1 value",
+    "%1 values",
+    // as the two file messages above, for one value
+    "The file holds %1 of the %2 values of a system of %3 rows: the last value was missing and is 0.",
+    "The file holds 1 value more than the %1 of a system of %2 rows; it was not read.",
+    // why a data file is no system; %1: the file's full path
+    "The file %1 is empty: it holds no system.",
+    // %2: the order it gave
+    "The file %1 gives %2 as the number of rows; a system has 2 to 25 rows.",
+    // where a refused value stood
+    "the number of rows",
+    "the coefficient in row %1, column %2",
+    "the constant of row %1",
+    // %2: where (one of the three above), %3: what stood there
+    "In the file %1, %2 reads \"%3\", which is not a number.",
+    "In the file %1, %2 reads \"%3\", a number beyond the range the program can hold.",
 });
 
 } // namespace kovrin

@@ -154,6 +154,19 @@ enum class TextId : int {
     RecentFileMissing,
     ErrorTitle,
     FloatOverflow,
+    CountRow,
+    CountRows,
+    CountValue,
+    CountValues,
+    FileValueMissing,
+    FileValueBeyond,
+    FileEmpty,
+    FileBadOrder,
+    FilePlaceOrder,
+    FilePlaceCoefficient,
+    FilePlaceConstant,
+    FileNotANumber,
+    FileOutOfRange,
     Count
 };
 

@@ -7,9 +7,11 @@
 #include "ui/main_window.h"
 
 #include "session/control_rules.h"
+#include "session/counted_texts.h"
 #include "session/save_refusal.h"
 #include "ui/busy_cursor.h"
 #include "ui/focus_return.h"
+#include "ui/messages.h"
 #include "ui/recent_files_menu.h"
 
 #include <QDragEnterEvent>
@@ -82,7 +84,9 @@ void TMainWindow::OpenFile(const QString& name) {
         return;
     }
     if (result == Session::OpenResult::FormatWrong) {
-        ShowText(TextId::FileFormatWrong);
+        const auto& problem = FSession->OpenProblem();
+        ShowError(this, Text(TextId::Title), Text(TextId::FileFormatWrong),
+                  problem ? FileProblemText(FSession->TextLanguage(), *problem) : QString());
         return;
     }
     FRecentFiles->Add(name);
@@ -108,19 +112,9 @@ void TMainWindow::OpenRecentFile(const QString& name) {
 }
 
 void TMainWindow::ShowOpenedCount() {
-    const ValueCount& count = FSession->OpenedCount();
-    const int order = FSession->State().FRowCount;
-    if (count.Missing > 0) {
-        ShowMessage(this, Text(TextId::Title),
-                    Text(TextId::FileValuesMissing)
-                        .arg(count.Expected - count.Missing)
-                        .arg(count.Expected)
-                        .arg(order)
-                        .arg(count.Missing));
-    }
-    if (count.Beyond > 0) {
-        ShowMessage(this, Text(TextId::Title),
-                    Text(TextId::FileValuesBeyond).arg(count.Beyond).arg(count.Expected).arg(order));
+    for (const QString& message : OpenedCountMessages(FSession->TextLanguage(), FSession->OpenedCount(),
+                                                      FSession->State().FRowCount)) {
+        ShowMessage(this, Text(TextId::Title), message);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include "session/clipboard_text.h"
+#include "session/counted_texts.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/string_grid.h"
@@ -61,13 +62,8 @@ void TMainWindow::PasteRefused(int row, int col, const QString& text) {
 
 void TMainWindow::PasteTooLarge(const StringGrid& grid, const Session::PasteOutcome& outcome) {
     ShowMessage(this, Text(TextId::Title),
-                Text(TextId::PasteTooLarge)
-                    .arg(outcome.BlockRows)
-                    .arg(outcome.BlockCols)
-                    .arg(grid.Row())
-                    .arg(grid.Col())
-                    .arg(outcome.RoomRows)
-                    .arg(outcome.RoomCols));
+                PasteTooLargeText(FSession->TextLanguage(), outcome.BlockRows, outcome.BlockCols, grid.Row(),
+                                  grid.Col(), outcome.RoomRows, outcome.RoomCols));
 }
 
 bool TMainWindow::InputTextRefused() {

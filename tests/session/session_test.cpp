@@ -53,7 +53,7 @@ const StartCase kStarts[] = {
     {"OrderBroughtUp", [](Settings& s) { s.RowCount = 1; }, 2, 0, 6, 2, '.', ' ', Language::English},
     {"ModeBroughtToFraction", [](Settings& s) { s.NumDispl = 7; }, 3, 3, 6, 2, '.', ' ', Language::English},
     {"ModeBelowSelectsNone", [](Settings& s) { s.NumDispl = -5; }, 3, -1, 6, 2, '.', ' ', Language::English},
-    {"PrecisionBroughtUp", [](Settings& s) { s.Precision = 0; }, 3, 0, 1, 2, '.', ' ', Language::English},
+    {"PrecisionBroughtUp", [](Settings& s) { s.Precision = 0; }, 3, 0, 2, 2, '.', ' ', Language::English},
     {"PrecisionBroughtDown", [](Settings& s) { s.Precision = 40; }, 3, 0, 18, 2, '.', ' ', Language::English},
     {"DigitsGiveWayToTheModesDefault",
      [](Settings& s) {

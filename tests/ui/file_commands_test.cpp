@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -277,16 +278,16 @@ void FileCommandsTest::openFailures_data() {
     const QByteArray none = "<none>";
     QTest::newRow("missing file") << none << "File not found." << true << 0;
     QTest::newRow("order not an integer")
-        << QByteArray("3.0\r\n1\r\n") << "Invalid numeric input." << true << 0;
+        << QByteArray("3.0\r\n1\r\n") << "File format or data incorrect." << true << 0;
     QTest::newRow("order 1, below the range")
-        << QByteArray("1\r\n5\r\n5\r\n") << "File format or data incorrect" << false << 0;
+        << QByteArray("1\r\n5\r\n5\r\n") << "File format or data incorrect." << true << 0;
     QTest::newRow("order 26, above the range")
-        << QByteArray("26\r\n") << "File format or data incorrect" << false << 0;
+        << QByteArray("26\r\n") << "File format or data incorrect." << true << 0;
     QTest::newRow("empty file reads order 0")
-        << QByteArray() << "File format or data incorrect" << false << 0;
+        << QByteArray() << "File format or data incorrect." << true << 0;
     // Read aside first: a bad value halfway leaves no half-replaced system.
-    QTest::newRow("value with a comma")
-        << QByteArray("2\r\n9\r\n1,5\r\n1\r\n1\r\n1\r\n1\r\n") << "Invalid numeric input." << true << 0;
+    QTest::newRow("value with a comma") << QByteArray("2\r\n9\r\n1,5\r\n1\r\n1\r\n1\r\n1\r\n")
+                                        << "File format or data incorrect." << true << 0;
     QTest::newRow("zero first column") << QByteArray("2 0 1 0 1 1 1") << "No solution" << false << 2;
     // Rounded results only: exact ones are had without the overflow.
     QTest::newRow("overflow in the elimination")
@@ -323,6 +324,10 @@ void FileCommandsTest::openFailures() {
     QCOMPARE(script.Texts().mid(1), message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty())
         QCOMPARE(script.Seen().last().Icon, reported ? QMessageBox::Critical : QMessageBox::NoIcon);
+    // A file that is no system: the second part says which file and why.
+    if (message.startsWith(QStringLiteral("File format")))
+        QVERIFY2(script.Seen().last().Details.contains(QFileInfo(chosen).absoluteFilePath()),
+                 qPrintable(script.Seen().last().Details));
 
     if (order == 0) {
         VerifyExampleState();

@@ -112,7 +112,7 @@ void SettingsTest::startUpTakesTheOptions_data() {
     QTest::newRow("display 2 is Fixed Point") << QByteArray("NumDispl=2") << 3 << 2 << 6 << 4 << '.' << false;
     QTest::newRow("display -5 selects nothing")
         << QByteArray("NumDispl=-5") << 3 << -1 << 6 << 2 << '.' << false;
-    QTest::newRow("precision 0 brought up") << QByteArray("Precision=0") << 3 << 0 << 1 << 2 << '.' << false;
+    QTest::newRow("precision 0 brought up") << QByteArray("Precision=0") << 3 << 0 << 2 << 2 << '.' << false;
     QTest::newRow("precision 40 brought down")
         << QByteArray("Precision=40") << 3 << 0 << 18 << 2 << '.' << false;
     // The end of start-up resets the digits box to the default of the mode.

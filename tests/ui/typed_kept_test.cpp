@@ -184,12 +184,12 @@ void TypedKeptTest::blockThatDoesNotFitIsRefusedWhole_data() {
            "room for 2 rows of 3 values";
     QTest::newRow("a column of 4 into 2 constants")
         << QByteArray("GridInpVector") << QPoint(1, 3) << "1\n2\n3\n4"
-        << "Nothing was pasted: the pasted text has 4 rows of 1 values, but from row 3, column 1 there is "
-           "room for 2 rows of 1 values";
+        << "Nothing was pasted: the pasted text has 4 rows of 1 value, but from row 3, column 1 there is "
+           "room for 2 rows of 1 value";
     QTest::newRow("two columns into the constants")
         << QByteArray("GridInpVector") << QPoint(1, 1) << "1\t2\n3\t4"
         << "Nothing was pasted: the pasted text has 2 rows of 2 values, but from row 1, column 1 there is "
-           "room for 4 rows of 1 values";
+           "room for 4 rows of 1 value";
 }
 
 void TypedKeptTest::blockThatDoesNotFitIsRefusedWhole() {

@@ -363,7 +363,7 @@ void WindowLifeTest::startFileOpensAsOpenDoes_data() {
     QTest::addColumn<int>("order");
     QTest::newRow("a solvable file, no message") << ExampleFile() << QString() << 2;
     QTest::newRow("missing file") << QByteArray("<none>") << "File not found." << 3;
-    QTest::newRow("order out of range") << QByteArray("26") << "File format or data incorrect" << 3;
+    QTest::newRow("order out of range") << QByteArray("26") << "File format or data incorrect." << 3;
     QTest::newRow("unsolvable file") << QByteArray("2 0 1 0 1 1 1") << "No solution" << 2;
 }
 
