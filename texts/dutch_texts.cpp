@@ -147,6 +147,20 @@ constinit const TextTable DutchTexts = MakeTextTable({
     // %1: the file's full path
     "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.",
     "Fout",
+    // the 80-bit elimination found no pivot: it cannot tell none from infinitely many
+    "Geen eenduidige oplossing",
+    "Oneindig veel oplossingen",
+    // %1: the rank of the coefficients
+    "Rang %1",
+    // %1: one free unknown, "X3"
+    "%1 is vrij",
+    // %1: the free unknowns, "X3, X4"
+    "%1 zijn vrij",
+    // %1: the combination of rows, "R1 - 2 R2 + R3"; %2: the constant it leaves
+    "%1 geeft 0 = %2",
+    "Particuliere oplossing",
+    "A heeft geen inverse",
+    "A is singulier",
 });
 
 } // namespace kovrin

@@ -148,6 +148,20 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "The file %1 no longer exists and was removed from the list.",
     // the title of the box that tells a settings file could not be written
     "Error",
+    // the 80-bit elimination found no pivot: it cannot tell none from infinitely many
+    "No unique solution",
+    "Infinitely many solutions",
+    // %1: the rank of the coefficients
+    "Rank %1",
+    // %1: one free unknown, "X3"
+    "%1 is free",
+    // %1: the free unknowns, "X3, X4"
+    "%1 are free",
+    // %1: the combination of rows, "R1 - 2 R2 + R3"; %2: the constant it leaves
+    "%1 gives 0 = %2",
+    "Particular solution",
+    "A has no inverse",
+    "A is singular",
 });
 
 } // namespace kovrin
