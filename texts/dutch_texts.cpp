@@ -160,7 +160,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "%1 geeft 0 = %2",
     "Particuliere oplossing",
     "A heeft geen inverse",
-    "A is singulier",
+    // %1: the rank of the coefficients
+    "A is singulier, rang %1",
 });
 
 } // namespace kovrin

@@ -161,7 +161,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "%1 gives 0 = %2",
     "Particular solution",
     "A has no inverse",
-    "A is singular",
+    // %1: the rank of the coefficients
+    "A is singular, rank %1",
 });
 
 } // namespace kovrin

@@ -166,6 +166,7 @@ enum class TextId : int {
     Contradiction,
     ParticularSolution,
     NoInverse,
+    // %1: the rank of the coefficients
     CoefficientsSingular,
     Count
 };

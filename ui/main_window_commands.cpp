@@ -27,7 +27,7 @@ void TMainWindow::BtnSolveClick() {
             return;
         }
         if (!FSession->Solve()) {
-            ShowText(TextId::NoSolution);
+            ShowNoSolution();
         }
     });
 }
@@ -61,7 +61,14 @@ void TMainWindow::MnuOptExactClick() {
 
 void TMainWindow::ExactArrived(bool regular) {
     if (!regular) {
-        ShowText(TextId::NoSolution);
+        ShowNoSolution();
+    }
+}
+
+void TMainWindow::ShowNoSolution() {
+    const QString message = FSession->NoSolutionMessage();
+    if (!message.isEmpty()) {
+        ShowMessage(this, Text(TextId::Title), message);
     }
 }
 

@@ -88,7 +88,7 @@ void TMainWindow::OpenFile(const QString& name) {
     FRecentFiles->Add(name);
     ShowOpenedCount();
     if (result == Session::OpenResult::NotSolved)
-        ShowText(TextId::NoSolution);
+        ShowNoSolution();
 }
 
 void TMainWindow::OpenRecentFile(const QString& name) {
