@@ -162,6 +162,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "A heeft geen inverse",
     // %1: the rank of the coefficients
     "A is singulier, rang %1",
+    // %1: the row of the reduced matrix; %2: its constant
+    "Rij %1 luidt 0 = %2: geen oplossing",
 });
 
 } // namespace kovrin

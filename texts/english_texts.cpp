@@ -163,6 +163,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "A has no inverse",
     // %1: the rank of the coefficients
     "A is singular, rank %1",
+    // %1: the row of the reduced matrix; %2: its constant
+    "Row %1 reads 0 = %2: no solution",
 });
 
 } // namespace kovrin

@@ -168,6 +168,8 @@ enum class TextId : int {
     NoInverse,
     // %1: the rank of the coefficients
     CoefficientsSingular,
+    // %1: the row of the reduced matrix; %2: its constant
+    StepsReadsNone,
     Count
 };
 
