@@ -285,7 +285,7 @@ public:
 signals:
     void Changed(kovrin::Session::Changes what);
     // Exact results arrived after Solve, New or Open returned; regular false
-    // means the system has no solution after all.
+    // means the system has no unique solution after all (General says which).
     void ExactArrived(bool regular);
 
 private:
