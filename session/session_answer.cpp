@@ -49,7 +49,7 @@ QString Session::GeneralText(int row, int col) const {
     }
     const auto i = static_cast<std::size_t>(row - 1);
     return ExactValueText(col == 0 ? FGeneral.Particular[i]
-                              : FGeneral.Basis[static_cast<std::size_t>(col - 1)][i]);
+                                   : FGeneral.Basis[static_cast<std::size_t>(col - 1)][i]);
 }
 
 QString Session::GeneralFullPrecision(int row, int col) const {
