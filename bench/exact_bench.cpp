@@ -6,8 +6,10 @@
 // spread over a given number of orders of magnitude. The ratios of the same
 // arguments are printed after the table. Each exact row also shows the cost
 // model's prediction, and the Calibrate rows give the measurements the model
-// was fitted to.
+// was fitted to. The classification of singular systems (kind, rank, general
+// solution or contradiction) stands beside fmpq_mat_rref of [A | b].
 
+#include "core/exact_general_solution.h"
 #include "core/exact_solver.h"
 #include "core/exact_text.h"
 #include "core/number_text.h"
@@ -115,9 +117,105 @@ BENCHMARK(BM_ExactSolve)->Apply(Arguments);
 BENCHMARK(BM_FlintDixonAndInverse)->Apply(Arguments);
 BENCHMARK(BM_ExactSolve)->Name("Calibrate")->Apply(Calibration);
 
+// Rank `rank`: the first rows of [A | b] are 6-digit decimals, every later
+// row a combination of them with small integer factors; perturbed, one later
+// constant is off by 1, so that there is no solution.
+EquationState RankDeficient(int n, int rank, bool perturbed) {
+    EquationState s = DecimalSystem(n, 6, 0);
+    std::mt19937_64 random(static_cast<unsigned long>(n * 100 + rank));
+    std::uniform_int_distribution<int> factor(-2, 2);
+    for (int i = rank + 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            s.A(i, j) = 0;
+        }
+        for (int k = 1; k <= rank; ++k) {
+            const int f = factor(random);
+            for (int j = 1; j <= n + 1; ++j) {
+                s.A(i, j) += f * s.A(k, j);
+            }
+        }
+        // Sums of the binary values need not stand for the sums of the decimals.
+        for (int j = 1; j <= n + 1; ++j) {
+            s.A(i, j) = *ParseEntry(FormatValue(s.A(i, j), FloatFormat::General, 12, 2, {'.', ','}), '.');
+        }
+    }
+    if (perturbed) {
+        s.A(n, n + 1) += 1;
+    }
+    return s;
+}
+
+EquationState SingularCase(const benchmark::State& st) {
+    return RankDeficient(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), st.range(2) != 0);
+}
+
+void BM_Classify(benchmark::State& st) {
+    const EquationState s = SingularCase(st);
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(ClassifyExactly(s));
+    }
+    const GeneralSolution g = ClassifyExactly(s);
+    st.counters["rank"] = g.Rank;
+    st.counters["none"] = g.Kind == SolutionKind::None ? 1 : 0;
+}
+
+void BM_FlintRref(benchmark::State& st) {
+    const EquationState s = SingularCase(st);
+    const long n = s.FRowCount;
+    fmpq_mat_t ab, reduced;
+    fmpq_mat_init(ab, n, n + 1);
+    fmpq_mat_init(reduced, n, n + 1);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            fmpq_set(fmpq_mat_entry(ab, i - 1, j - 1), Rational::FromStored(s.A(i, j)).Get());
+        }
+    }
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(fmpq_mat_rref(reduced, ab));
+    }
+    fmpq_mat_clear(ab);
+    fmpq_mat_clear(reduced);
+}
+
+// The same, with the reading of the stored values into rationals (their
+// shortest decimals) inside the loop, as the classification reads them.
+void BM_FlintRrefFromStored(benchmark::State& st) {
+    const EquationState s = SingularCase(st);
+    const long n = s.FRowCount;
+    fmpq_mat_t ab, reduced;
+    fmpq_mat_init(ab, n, n + 1);
+    fmpq_mat_init(reduced, n, n + 1);
+    for (auto _ : st) {
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n + 1; ++j) {
+                fmpq_set(fmpq_mat_entry(ab, i - 1, j - 1), Rational::FromStored(s.A(i, j)).Get());
+            }
+        }
+        benchmark::DoNotOptimize(fmpq_mat_rref(reduced, ab));
+    }
+    fmpq_mat_clear(ab);
+    fmpq_mat_clear(reduced);
+}
+
+// N, rank, perturbed.
+void SingularArguments(benchmark::internal::Benchmark* b) {
+    b->Args({25, 24, 0})
+        ->Args({25, 24, 1})
+        ->Args({25, 12, 0})
+        ->Args({25, 12, 1})
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Classify)->Apply(SingularArguments);
+BENCHMARK(BM_FlintRref)->Apply(SingularArguments);
+BENCHMARK(BM_FlintRrefFromStored)->Apply(SingularArguments);
+
 } // namespace
 } // namespace kovrin
 
 int main(int argc, char** argv) {
-    return kovrin::RunWithRatios(argc, argv, {{"BM_ExactSolve", "BM_FlintDixonAndInverse"}});
+    return kovrin::RunWithRatios(argc, argv,
+                                 {{"BM_ExactSolve", "BM_FlintDixonAndInverse"},
+                                  {"BM_Classify", "BM_FlintRref"},
+                                  {"BM_Classify", "BM_FlintRrefFromStored"}});
 }

@@ -46,8 +46,9 @@ Extended SameValue(Extended value) {
 
 // --- exact ---
 
-int FirstNonZero(Workspace<Rational>& w, int j) {
-    for (int k = j; k <= w.Order(); ++k) {
+// The first of rows from..N with a non-zero value in column j, 0 for none.
+int FirstNonZero(Workspace<Rational>& w, int from, int j) {
+    for (int k = from; k <= w.Order(); ++k) {
         if (!w.At(k, j).IsZero()) {
             return k;
         }
@@ -55,19 +56,20 @@ int FirstNonZero(Workspace<Rational>& w, int j) {
     return 0;
 }
 
-void ExactColumn(Workspace<Rational>& w, StepRecord<Rational>& record, int j) {
-    const Rational pivot = w.At(j, j);
+// Makes column j a unit column with its 1 in row p.
+void ExactColumn(Workspace<Rational>& w, StepRecord<Rational>& record, int p, int j) {
+    const Rational pivot = w.At(p, j);
     if (!(pivot == Rational(1, 1))) {
-        Rational* row = w.Row(j);
+        Rational* row = w.Row(p);
         for (int l = 0; l < w.Width(); ++l) {
             fmpq_div(row[l].Get(), row[l].Get(), pivot.Get());
         }
-        record.AddRowChange({OperationKind::Scale, j, 0, j, pivot}, row);
+        record.AddRowChange({OperationKind::Scale, p, 0, j, pivot}, row);
     }
-    const Rational* pivotRow = w.Row(j);
+    const Rational* pivotRow = w.Row(p);
     for (int k = 1; k <= w.Order(); ++k) {
         const Rational m = w.At(k, j);
-        if (k == j || m.IsZero()) {
+        if (k == p || m.IsZero()) {
             continue;
         }
         Rational* row = w.Row(k);
@@ -78,7 +80,7 @@ void ExactColumn(Workspace<Rational>& w, StepRecord<Rational>& record, int j) {
         }
         Rational times;
         fmpq_neg(times.Get(), m.Get());
-        record.AddRowChange({OperationKind::Add, k, j, j, std::move(times)}, row);
+        record.AddRowChange({OperationKind::Add, k, p, j, std::move(times)}, row);
     }
 }
 
@@ -109,7 +111,7 @@ public:
     bool Column(int j) {
         const int r = LargestCandidate(w_, j);
         if (r == 0) {
-            record_.SetOutcome({StepEnd::NoPivot, j, 0, 0, OperationKind::Scale});
+            record_.SetOutcome({StepEnd::NoPivot, j, 0, 0, OperationKind::Scale, {}});
             return false;
         }
         if (10.0L * std::fabs(w_.At(j, j)) < std::fabs(w_.At(r, j))) {
@@ -119,7 +121,7 @@ public:
         }
         const Extended p = w_.At(j, j);
         if (Overflows(determinant_ * p)) {
-            record_.SetOutcome({StepEnd::Overflow, j, 0, 0, OperationKind::Scale});
+            record_.SetOutcome({StepEnd::Overflow, j, 0, 0, OperationKind::Scale, {}});
             return false;
         }
         determinant_ = determinant_ * p;
@@ -135,7 +137,7 @@ private:
         for (int l = 1; l <= w_.Width(); ++l) {
             const Extended quotient = l == j ? 1.0L : row[static_cast<size_t>(l - 1)] / p;
             if (Overflows(quotient)) {
-                record_.SetOutcome({StepEnd::Overflow, j, j, l, OperationKind::Scale});
+                record_.SetOutcome({StepEnd::Overflow, j, j, l, OperationKind::Scale, {}});
                 return false;
             }
             row[static_cast<size_t>(l - 1)] = quotient;
@@ -156,7 +158,7 @@ private:
                 const Extended difference =
                     l == j ? +0.0L : row[static_cast<size_t>(l - 1)] - m * w_.At(j, l);
                 if (Overflows(difference)) {
-                    record_.SetOutcome({StepEnd::Overflow, j, k, l, OperationKind::Add});
+                    record_.SetOutcome({StepEnd::Overflow, j, k, l, OperationKind::Add, {}});
                     return false;
                 }
                 row[static_cast<size_t>(l - 1)] = difference;
@@ -185,18 +187,36 @@ private:
 StepRecord<Rational> ExactSteps(const EquationState& state) {
     Workspace<Rational> w(state, ExactValue);
     StepRecord<Rational> record(w.Order(), w.Cells());
-    for (int j = 1; j <= w.Order(); ++j) {
-        const int r = FirstNonZero(w, j);
+    const int n = w.Order();
+    int pivotRow = 1;
+    StepOutcome outcome;
+    for (int j = 1; j <= n; ++j) {
+        const int r = FirstNonZero(w, pivotRow, j);
         if (r == 0) {
-            record.SetOutcome({StepEnd::NoPivot, j, 0, 0, OperationKind::Scale});
-            break;
+            outcome.Free.push_back(j);
+            continue;
         }
-        if (r != j) {
-            w.Exchange(j, r);
-            record.AddSwap({OperationKind::Swap, j, r, j, Rational()});
+        if (r != pivotRow) {
+            w.Exchange(pivotRow, r);
+            record.AddSwap({OperationKind::Swap, pivotRow, r, j, Rational()});
         }
-        ExactColumn(w, record, j);
+        ExactColumn(w, record, pivotRow, j);
+        ++pivotRow;
     }
+    if (!outcome.Free.empty()) {
+        outcome.End = StepEnd::Infinite;
+        outcome.Column = outcome.Free.front();
+        // Below the pivots every coefficient is 0; a constant that is not
+        // reads 0 = c.
+        for (int k = pivotRow; k <= n; ++k) {
+            if (!w.At(k, n + 1).IsZero()) {
+                outcome.End = StepEnd::Inconsistent;
+                outcome.Row = k;
+                break;
+            }
+        }
+    }
+    record.SetOutcome(outcome);
     return record;
 }
 

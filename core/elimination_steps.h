@@ -5,8 +5,10 @@
 // ExactSteps works in exact rationals on the decimals the stored values stand
 // for (Rational::FromStored), as taught by hand: the pivot of column j is the
 // diagonal value unless that is zero, when row j is exchanged with the first
-// row below holding a non-zero value; a column with no such row ends the run
-// (NoPivot). It never overflows.
+// row below holding a non-zero value. A column with no such row is passed
+// over, as taught, and the next column takes its pivot from the same row on,
+// so that a singular system ends in its reduced row echelon form (Infinite or
+// Inconsistent). It never overflows.
 //
 // FloatSteps repeats Eliminate (core/elimination.h) operation for operation in
 // Extended: the same threshold row exchange, the same rounding of every

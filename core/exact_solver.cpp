@@ -1,7 +1,7 @@
 #include "core/exact_solver.h"
 
+#include "core/decimal_rows.h"
 #include "core/integer.h"
-#include "core/shortest_decimal.h"
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
@@ -13,59 +13,6 @@
 namespace kovrin {
 
 namespace {
-
-// An fmpz_mat that clears itself.
-class IntegerMatrix {
-public:
-    IntegerMatrix(long rows, long cols) { fmpz_mat_init(FValue, rows, cols); }
-    ~IntegerMatrix() { fmpz_mat_clear(FValue); }
-    IntegerMatrix(const IntegerMatrix&) = delete;
-    IntegerMatrix& operator=(const IntegerMatrix&) = delete;
-    fmpz_mat_struct* Get() { return FValue; }
-    fmpz* At(long i, long j) { return fmpz_mat_entry(FValue, i, j); }
-
-private:
-    fmpz_mat_t FValue;
-};
-
-
-// The decimals of one row of [A | b]: value (i, j) = Digits x 10^Scale[j].
-struct DecimalRow {
-    std::vector<ShortDecimal> Values;
-    std::vector<long> Scale;
-    // The least Scale of the non-zero values (0 for a row of zeros): the row
-    // times 10^-LeastScale is a row of integers with no common factor 10.
-    long LeastScale = 0;
-    // Decimal digits of the largest of those integers.
-    long Width = 0;
-};
-
-DecimalRow ReadRow(const EquationState& state, int i) {
-    const int n = state.FRowCount;
-    DecimalRow row;
-    long least = std::numeric_limits<long>::max();
-    long highest = std::numeric_limits<long>::min();
-    for (int j = 1; j <= n + 1; ++j) {
-        ShortDecimal decimal = ShortestDecimal(state.A(i, j));
-        const long scale = static_cast<long>(decimal.Exponent) - static_cast<long>(decimal.Digits.size());
-        if (!decimal.Digits.empty()) {
-            least = std::min(least, scale);
-            highest = std::max(highest, static_cast<long>(decimal.Exponent));
-        }
-        row.Values.push_back(std::move(decimal));
-        row.Scale.push_back(scale);
-    }
-    if (highest != std::numeric_limits<long>::min()) {
-        row.LeastScale = least;
-        row.Width = highest - least;
-    }
-    return row;
-}
-
-void PowerOfTen(fmpz* result, long exponent) {
-    fmpz_set_ui(result, 10);
-    fmpz_pow_ui(result, result, static_cast<unsigned long>(exponent));
-}
 
 // value x 10^exponent, in place.
 void ScaleByPowerOfTen(Rational& value, long exponent) {
@@ -126,18 +73,7 @@ ExactSolution SolveExactly(const EquationState& state) {
     for (int i = 0; i < n; ++i) {
         const DecimalRow& row = rows[static_cast<std::size_t>(i)];
         for (int j = 0; j <= n; ++j) {
-            const ShortDecimal& decimal = row.Values[static_cast<std::size_t>(j)];
-            fmpz* cell = j < n ? m.At(i, j) : right.At(i, 0);
-            if (decimal.Digits.empty()) {
-                continue;
-            }
-            Integer power;
-            PowerOfTen(power.Get(), row.Scale[static_cast<std::size_t>(j)] - row.LeastScale);
-            fmpz_set_str(cell, decimal.Digits.c_str(), 10);
-            fmpz_mul(cell, cell, power.Get());
-            if (decimal.Negative) {
-                fmpz_neg(cell, cell);
-            }
+            ScaledInteger(row, static_cast<std::size_t>(j), j < n ? m.At(i, j) : right.At(i, 0));
         }
         fmpz_one(right.At(i, i + 1));
     }

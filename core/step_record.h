@@ -35,9 +35,14 @@ template <typename T> struct RowOperation {
     T Factor{};
 };
 
-enum class StepEnd : uint8_t { Solved, NoPivot, Overflow };
+enum class StepEnd : uint8_t { Solved, NoPivot, Overflow, Infinite, Inconsistent };
 
 // NoPivot: Column had no usable pivot; the steps stop before it.
+// Infinite and Inconsistent (exact runs only): the steps went on to the
+// reduced row echelon form, passing over the columns without a pivot (Free,
+// ascending; Column is the first of them). Inconsistent: row Row then reads
+// 0 = c with c non-zero, the first such row; Infinite: every row below the
+// pivots reads 0 = 0.
 // Overflow: while column Column was worked, the operation Failing would have
 // put a value beyond the range into row Row, column Cell; with Row 0 the
 // determinant overflowed at that pivot. The failing operation is not among
@@ -48,6 +53,7 @@ struct StepOutcome {
     int Row = 0;
     int Cell = 0;
     OperationKind Failing = OperationKind::Scale;
+    std::vector<int> Free;
 };
 
 template <typename T> class StepRecord {

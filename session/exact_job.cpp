@@ -9,12 +9,17 @@ namespace kovrin {
 
 void ExactJob::Run() {
     ExactSolution solved;
+    GeneralSolution general;
     {
         const FlintThreadCleanup cleanup;
         solved = SolveExactly(Input);
+        if (!solved.Regular) {
+            general = ClassifyExactly(Input);
+        }
     }
     const QMutexLocker lock(&FMutex);
     Result = std::move(solved);
+    General = std::move(general);
     FFinished = true;
     FDone.wakeAll();
 }

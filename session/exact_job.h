@@ -5,6 +5,7 @@
 // so the worker never touches the session.
 
 #include "core/equation_state.h"
+#include "core/exact_general_solution.h"
 #include "core/exact_solver.h"
 
 #include <QMutex>
@@ -22,8 +23,9 @@ struct ExactJob {
 
     const unsigned Generation;
     const EquationState Input;
-    // Read only once Run has ended.
+    // Read only once Run has ended; General only for a singular system.
     ExactSolution Result;
+    GeneralSolution General;
 
 private:
     QMutex FMutex;

@@ -149,6 +149,7 @@ bool Session::StartExact() {
 void Session::TakeExact(const std::shared_ptr<ExactJob>& job) {
     FComputing = false;
     FExact = std::move(job->Result);
+    FGeneral = std::move(job->General);
 }
 
 void Session::DiscardExact() {
@@ -186,7 +187,7 @@ bool Session::HasResults() const {
 }
 
 ResultSource Session::Source() const {
-    if (ExactShown()) {
+    if (ExactShown() || General()) {
         return FOverflowed ? ResultSource::ExactOverflowed : ResultSource::Exact;
     }
     if (FComputing) {
@@ -225,6 +226,9 @@ QString Session::ResultFullPrecision(int row, int col) const {
 }
 
 QString Session::DeterminantText() const {
+    if (General()) {
+        return ExactValueText(Rational());
+    }
     if (!HasResults()) {
         return {};
     }
@@ -237,6 +241,9 @@ QString Session::DeterminantText() const {
 }
 
 QString Session::DeterminantFullPrecision() const {
+    if (General()) {
+        return QStringLiteral("0");
+    }
     if (ExactShown()) {
         Quotient determinant;
         fmpq_set(determinant.Get(), FExact->Determinant.Get());
@@ -574,7 +581,7 @@ std::optional<EquationState> Session::EliminatedSystem() const {
 }
 
 bool Session::ResultsStale() const {
-    if (!HasResults()) {
+    if (!HasResults() && !General()) {
         return false;
     }
     for (int i = 1; i <= FState.FRowCount; ++i) {
@@ -704,6 +711,11 @@ Settings Session::CurrentSettings(const Settings& placement, int dotsPerInch) co
 }
 
 ConditionReport Session::Condition() const {
+    if (General()) {
+        ConditionReport singular;
+        singular.Text = Text(TextId::CoefficientsSingular).arg(FGeneral.Rank);
+        return singular;
+    }
     if (ExactShown()) {
         return ReportExactCondition(FExact->Condition, FSeparators);
     }
@@ -715,6 +727,9 @@ ConditionReport Session::Condition() const {
 
 QString Session::ConditionHint() const {
     const ConditionReport report = Condition();
+    if (General()) {
+        return {};
+    }
     if (ExactShown()) {
         return Text(TextId::ConditionHintExact).arg(report.Text.trimmed());
     }

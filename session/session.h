@@ -47,13 +47,16 @@
 //   Changed(Results) and ExactArrived. Any edit of the system, a new order,
 //   New, Open, another Solve or switching exact results off discards a
 //   computation still running: its results are never shown.
-//   Exact results decide: a system singular as typed has no solution, one
-//   regular as typed is solved whatever the elimination said, and an
+//   Exact results decide: a system singular as typed has none or infinitely
+//   many solutions (General: the general solution, or the equations that
+//   contradict; Solve returns false for both), one regular as typed is
+//   solved whatever the elimination said, and an
 //   overflow of the elimination throws only when no exact results can be had
 //   (not while they are being computed).
 // - Nothing here shows a message: the window decides how to tell the user.
 
 #include "core/equation_state.h"
+#include "core/exact_general_solution.h"
 #include "core/exact_solver.h"
 #include "core/number_text.h"
 #include "files/equation_file.h"
@@ -173,6 +176,24 @@ public:
     QString ResultFullPrecision(int row, int col) const;
     QString DeterminantText() const;
     QString DeterminantFullPrecision() const;
+    // Exact results of a system singular as typed; null otherwise.
+    const GeneralSolution* General() const;
+    // The solution pane's columns: x0 and one per free unknown where there
+    // are infinitely many solutions, else the solution alone.
+    int SolutionColumns() const;
+    // The pane's column headers (col 1..SolutionColumns): none over x0, the
+    // free unknown over its vector.
+    QString SolutionHeader(int col) const;
+    // The general solution's values: col 0 x0, col k the k-th vector.
+    QString GeneralText(int row, int col) const;
+    QString GeneralFullPrecision(int row, int col) const;
+    // What a Solve that found no unique solution tells the user in a box:
+    // none, with the equations that contradict, or (the 80-bit elimination
+    // alone) no unique solution; empty for infinitely many, which is no error.
+    QString NoSolutionMessage() const;
+    // The kind and the free unknowns in words; empty unless exact results
+    // say singular. (The rank goes with the condition: A is singular.)
+    QString AnswerStatus() const;
     bool ExactEnabled() const { return FExactEnabled; }
     // Off drops exact results and any computation; on computes them for
     // rounded results that are not stale, as Solve would.
@@ -279,7 +300,7 @@ public:
 signals:
     void Changed(kovrin::Session::Changes what);
     // Exact results arrived after Solve, New or Open returned; regular false
-    // means the system has no solution after all.
+    // means the system has no unique solution after all (General says which).
     void ExactArrived(bool regular);
 
 private:
@@ -326,6 +347,7 @@ private:
     // Drops exact results and any computation still running.
     void DiscardExact();
     bool ExactShown() const { return FExact.has_value() && FExact->Regular; }
+    QString ExactValueText(const Rational& value) const;
     // An edit while exact results are computed: they would belong to the
     // system before the edit, so they are dropped when they come.
     void StopComputing();
@@ -335,6 +357,8 @@ private:
 
     bool FExactEnabled = true;
     std::optional<ExactSolution> FExact;
+    // Filled with FExact where that is singular.
+    GeneralSolution FGeneral;
     bool FComputing = false;
     bool FTooCostly = false;
     bool FOverflowed = false;

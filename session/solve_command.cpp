@@ -2,10 +2,13 @@
 
 #include "core/condition_number.h"
 #include "core/elimination.h"
+#include "core/exact_general_solution.h"
 #include "core/exact_solver.h"
 #include "core/exact_text.h"
 #include "files/equation_file.h"
 #include "session/condition_report.h"
+#include "session/general_solution_words.h"
+#include "session/solve_output.h"
 #include "texts/texts.h"
 
 #include <optional>
@@ -27,11 +30,6 @@ struct Choices {
     bool Exact = true;
     Output Form = Output::Text;
 };
-
-QString English(TextId id) {
-    const std::string_view text = Msg(Language::English, id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The options as given, or the one-line complaint.
 std::optional<Choices> ReadChoices(const QCommandLineParser& parser, QString& complaint) {
@@ -78,63 +76,81 @@ std::optional<Choices> ReadChoices(const QCommandLineParser& parser, QString& co
     return c;
 }
 
-// The results of one file as the grids would show them.
-struct Results {
-    int Order = 0;
-    bool Solved = false;
-    bool Exact = false;
-    bool Overflowed = false;
-    QString Determinant;
-    QStringList Solution;
-    QList<QStringList> Inverse;
-    QString Condition;
+QString FullFraction(const Rational& value) {
+    const QString numerator = QString::fromStdString(value.NumeratorText());
+    return value.IsInteger() ? numerator
+                             : numerator + QLatin1Char('/') + QString::fromStdString(value.DenominatorText());
+}
+
+// Turns the values of an exact result into the texts the output shows: in
+// JSON the Fraction form is the full fraction, for the programs that read it.
+class ExactTexts {
+public:
+    explicit ExactTexts(const Choices& c) : FChoices(c) {}
+    QString operator()(const Rational& value) const {
+        if (!FChoices.Fraction) {
+            return QString::fromStdString(
+                FormatExact(value, FChoices.Format, FChoices.Precision, FChoices.Digits, FChoices.Marks));
+        }
+        return FChoices.Form == Output::Json
+                   ? FullFraction(value)
+                   : QString::fromStdString(FormatFraction(value, FChoices.Precision, FChoices.Marks));
+    }
+    QString operator()(const Quotient& value) const {
+        return FChoices.Fraction
+                   ? (*this)(value.Reduced())
+                   : QString::fromStdString(FormatExact(value, FChoices.Format, FChoices.Precision,
+                                                        FChoices.Digits, FChoices.Marks));
+    }
+    QStringList operator()(const std::vector<Rational>& values) const {
+        QStringList texts;
+        for (const Rational& v : values) {
+            texts << (*this)(v);
+        }
+        return texts;
+    }
+
+private:
+    const Choices& FChoices;
 };
 
-Results Solve(EquationState& state, const Choices& c) {
-    Results r;
-    r.Order = state.FRowCount;
-    try {
-        Eliminate(state);
-    } catch (const FloatingPointOverflow&) {
-        r.Overflowed = true;
+void FillUnique(const ExactSolution& exact, const ExactTexts& text, const Choices& c, SolveResults& r) {
+    const int n = exact.Order;
+    r.Kind = QStringLiteral("unique");
+    r.Rank = n;
+    r.Determinant = text(exact.Determinant);
+    for (int i = 1; i <= n; ++i) {
+        r.Solution << text(exact.Solution[static_cast<std::size_t>(i - 1)]);
+        QStringList row;
+        for (int j = 1; j <= n; ++j) {
+            row << text(exact.InverseAt(i, j));
+        }
+        r.Inverse << row;
     }
-    std::optional<ExactSolution> exact;
-    if (c.Exact && PredictExactSeconds(state) <= ExactBudgetSeconds) {
-        exact = SolveExactly(state);
+    r.Condition = ReportExactCondition(exact.Condition, c.Marks).Text;
+}
+
+void FillSingular(const GeneralSolution& general, const ExactTexts& text, SolveResults& r) {
+    r.Kind = general.Kind == SolutionKind::None ? QStringLiteral("none") : QStringLiteral("infinite");
+    r.Rank = general.Rank;
+    r.Determinant = text(Rational());
+    r.Particular = text(general.Particular);
+    r.Free = QList<int>(general.Free.begin(), general.Free.end());
+    for (const std::vector<Rational>& vector : general.Basis) {
+        r.Basis << text(vector);
     }
+    r.Combination = text(general.Combination);
+    r.Reads = text(general.Reads);
+    r.Words = GeneralSolutionWords(general, Language::English, text);
+}
+
+void FillRounded(const EquationState& state, const Choices& c, SolveResults& r) {
     const int n = state.FRowCount;
-    const auto text = [&](const Quotient& value) {
-        return QString::fromStdString(c.Fraction
-                                          ? FormatFraction(value.Reduced(), c.Precision, c.Marks)
-                                          : FormatExact(value, c.Format, c.Precision, c.Digits, c.Marks));
-    };
     const auto rounded = [&](Extended value) {
         return QString::fromStdString(FormatValue(value, c.Format, c.Precision, c.Digits, c.Marks));
     };
-    if (exact) {
-        r.Exact = true;
-        r.Solved = exact->Regular;
-        if (!r.Solved) {
-            return r;
-        }
-        Quotient determinant;
-        fmpq_set(determinant.Get(), exact->Determinant.Get());
-        r.Determinant = text(determinant);
-        for (int i = 1; i <= n; ++i) {
-            r.Solution << text(exact->Solution[static_cast<std::size_t>(i - 1)]);
-            QStringList row;
-            for (int j = 1; j <= n; ++j) {
-                row << text(exact->InverseAt(i, j));
-            }
-            r.Inverse << row;
-        }
-        r.Condition = ReportExactCondition(exact->Condition, c.Marks).Text;
-        return r;
-    }
-    r.Solved = state.FSolved && !r.Overflowed;
-    if (!r.Solved) {
-        return r;
-    }
+    r.Kind = QStringLiteral("unique");
+    r.Rank = n;
     r.Determinant = rounded(state.FDeterminant);
     for (int i = 1; i <= n; ++i) {
         r.Solution << rounded(state.W(i, n + 1));
@@ -145,85 +161,33 @@ Results Solve(EquationState& state, const Choices& c) {
         r.Inverse << row;
     }
     r.Condition = ReportCondition(ConditionNumber(state), c.Precision, c.Marks).Text;
-    return r;
 }
 
-// A field as RFC 4180 writes it, the sign blank left off.
-QString CsvField(const QString& shown) {
-    QString field = shown.trimmed();
-    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))) {
-        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        field = QLatin1Char('"') + field + QLatin1Char('"');
+SolveResults Solve(EquationState& state, const Choices& c) {
+    SolveResults r;
+    r.Order = state.FRowCount;
+    try {
+        Eliminate(state);
+    } catch (const FloatingPointOverflow&) {
+        r.Overflowed = true;
     }
-    return field;
-}
-
-QString JsonString(const QString& shown) {
-    QString value = shown.trimmed();
-    value.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
-    value.replace(QStringLiteral("\""), QStringLiteral("\\\""));
-    return QLatin1Char('"') + value + QLatin1Char('"');
-}
-
-QString JsonList(const QStringList& texts) {
-    QStringList items;
-    for (const QString& t : texts) {
-        items << JsonString(t);
-    }
-    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
-QString AsText(const Results& r) {
-    if (!r.Solved) {
-        return English(TextId::NoSolution) + QLatin1Char('\n');
-    }
-    QString out = English(TextId::DeterminantLabel) + QLatin1Char(' ') + r.Determinant + QLatin1Char('\n');
-    out += English(TextId::Solution) + QStringLiteral(":\n");
-    for (int i = 0; i < r.Solution.size(); ++i) {
-        out += QStringLiteral("X%1=%2\n").arg(i + 1).arg(r.Solution.at(i));
-    }
-    out += English(TextId::InverseMatrix) + QStringLiteral(":\n");
-    for (const QStringList& row : r.Inverse) {
-        out += row.join(QStringLiteral("  ")) + QLatin1Char('\n');
-    }
-    out += English(TextId::ConditionLabel) + QLatin1Char(' ') + r.Condition + QLatin1Char('\n');
-    return out;
-}
-
-QString AsCsv(const Results& r) {
-    if (!r.Solved) {
-        return QStringLiteral("solution,none\n");
-    }
-    const auto line = [](const QString& head, const QStringList& texts) {
-        QStringList fields{head};
-        for (const QString& t : texts) {
-            fields << CsvField(t);
+    if (c.Exact && PredictExactSeconds(state) <= ExactBudgetSeconds) {
+        r.Exact = true;
+        const ExactTexts text(c);
+        const ExactSolution exact = SolveExactly(state);
+        r.Solved = exact.Regular;
+        if (exact.Regular) {
+            FillUnique(exact, text, c, r);
+        } else {
+            FillSingular(ClassifyExactly(state), text, r);
         }
-        return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
-    };
-    QString out = line(QStringLiteral("determinant"), {r.Determinant});
-    out += line(QStringLiteral("solution"), r.Solution);
-    for (const QStringList& row : r.Inverse) {
-        out += line(QStringLiteral("inverse"), row);
+        return r;
     }
-    return out;
-}
-
-QString AsJson(const Results& r) {
-    const QString exact = r.Exact ? QStringLiteral("true") : QStringLiteral("false");
-    if (!r.Solved) {
-        return QStringLiteral("{\"order\": %1, \"solved\": false, \"exact\": %2}\n").arg(r.Order).arg(exact);
+    r.Solved = state.FSolved && !r.Overflowed;
+    if (r.Solved) {
+        FillRounded(state, c, r);
     }
-    QStringList rows;
-    for (const QStringList& row : r.Inverse) {
-        rows << JsonList(row);
-    }
-    return QStringLiteral(
-               "{\"order\": %1, \"solved\": true, \"exact\": %2, \"determinant\": %3, \"solution\": %4, "
-               "\"inverse\": [%5], \"condition\": %6}\n")
-        .arg(r.Order)
-        .arg(exact, JsonString(r.Determinant), JsonList(r.Solution), rows.join(QStringLiteral(", ")),
-             JsonString(r.Condition));
+    return r;
 }
 
 SolveCommandResult Refused(const QString& complaint) {
@@ -240,13 +204,19 @@ void AddSolveOptions(QCommandLineParser& parser) {
         {QStringLiteral("form"),
          QStringLiteral("With --solve or --steps: the display form, automatic, exponent, fixed or fraction."),
          QStringLiteral("form"), QStringLiteral("automatic")},
-        {QStringLiteral("precision"), QStringLiteral("With --solve or --steps: significant digits (default 6)."),
-         QStringLiteral("P"), QStringLiteral("6")},
+        {QStringLiteral("precision"),
+         QStringLiteral("With --solve or --steps: significant digits (default 6)."), QStringLiteral("P"),
+         QStringLiteral("6")},
         {QStringLiteral("digits"),
-         QStringLiteral("With --solve or --steps: exponent digits, or decimals in fixed (2; 4)."), QStringLiteral("G")},
-        {QStringLiteral("decimal-comma"), QStringLiteral("With --solve or --steps: the comma as decimal separator.")},
-        {QStringLiteral("no-exact"), QStringLiteral("With --solve or --steps: the 80-bit elimination's results only.")},
-        {QStringLiteral("output"), QStringLiteral("With --solve: text, csv or json; with --steps: text, json, latex or html (default text)."),
+         QStringLiteral("With --solve or --steps: exponent digits, or decimals in fixed (2; 4)."),
+         QStringLiteral("G")},
+        {QStringLiteral("decimal-comma"),
+         QStringLiteral("With --solve or --steps: the comma as decimal separator.")},
+        {QStringLiteral("no-exact"),
+         QStringLiteral("With --solve or --steps: the 80-bit elimination's results only.")},
+        {QStringLiteral("output"),
+         QStringLiteral(
+             "With --solve: text, csv or json; with --steps: text, json, latex or html (default text)."),
          QStringLiteral("output"), QStringLiteral("text")},
     });
 }
@@ -277,12 +247,12 @@ SolveCommandResult RunSolveCommand(const QStringList& arguments) {
     try {
         if (LoadEquationFile(std::filesystem::path(choices->File.toStdString()), state) !=
             LoadResult::Loaded) {
-            return Refused(English(TextId::FileFormatWrong));
+            return Refused(EnglishText(TextId::FileFormatWrong));
         }
     } catch (const std::runtime_error& error) {
         return Refused(QString::fromStdString(error.what()));
     }
-    const Results results = Solve(state, *choices);
+    const SolveResults results = Solve(state, *choices);
     SolveCommandResult outcome;
     outcome.ExitCode = results.Solved ? 0 : 1;
     if (!results.Solved && results.Overflowed && !results.Exact) {

@@ -9,9 +9,15 @@
 // --precision P (default 6), --digits G (default 2, 4 in fixed),
 // --decimal-comma, --no-exact, --output text|csv|json (default text).
 //
-// Exit codes: 0 solved; 1 no solution (the output says so) or an overflow of
-// the elimination without exact results; 2 an unreadable file or a bad
-// option. Errors are one line on standard error. Never throws except
+// With exact results every system gets its kind: one solution, none (with
+// the equations that contradict) or infinitely many (with the general
+// solution); in json the Fraction form gives every value in full. Without
+// them the 80-bit run that finds no pivot says only that there is no unique
+// solution.
+//
+// Exit codes: 0 one solution; 1 none, infinitely many, no unique solution
+// (the output says which) or an overflow of the elimination without exact
+// results; 2 an unreadable file or a bad option. Errors are one line on standard error. Never throws except
 // std::bad_alloc.
 
 #include <QCommandLineParser>

@@ -1,5 +1,7 @@
 #include "session/step_documents.h"
 
+#include "session/step_answer.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -265,12 +267,17 @@ std::string JsonOperation(const OperationText& op) {
            ", \"times\": " + JsonString(op.Factor);
 }
 
-std::string JsonResult(const StepOutcome& outcome) {
+std::string JsonResult(const StepTexts& steps) {
+    const StepOutcome& outcome = steps.Outcome();
     switch (outcome.End) {
     case StepEnd::Solved:
         return "\"solved\"";
     case StepEnd::NoPivot:
         return "\"no pivot\", \"column\": " + std::to_string(outcome.Column);
+    case StepEnd::Infinite:
+    case StepEnd::Inconsistent:
+        return std::string(outcome.End == StepEnd::Infinite ? "\"infinite\"" : "\"none\"") +
+               ", \"answer\": " + JsonString(StepsAnswer(steps, Language::English));
     case StepEnd::Overflow:
         break;
     }
@@ -292,6 +299,9 @@ std::string StepsEnding(const StepTexts& steps, Language language) {
         return {};
     case StepEnd::NoPivot:
         return Replaced(Msg(language, TextId::StepsNoPivot), {outcome.Column});
+    case StepEnd::Infinite:
+    case StepEnd::Inconsistent:
+        return StepsAnswer(steps, language);
     case StepEnd::Overflow:
         break;
     }
@@ -367,8 +377,8 @@ std::string StepsAsLatex(const StepTexts& steps, const StepView& view) {
 std::string StepsAsJson(const StepTexts& steps) {
     std::string json = "{\"order\": " + std::to_string(steps.Order()) +
                        ", \"exact\": " + (steps.Exact() ? "true" : "false") +
-                       ", \"result\": " + JsonResult(steps.Outcome()) +
-                       ",\n \"start\": " + JsonMatrix(steps, 0) + ",\n \"steps\": [";
+                       ", \"result\": " + JsonResult(steps) + ",\n \"start\": " + JsonMatrix(steps, 0) +
+                       ",\n \"steps\": [";
     for (int s = 1; s <= steps.StepCount(); ++s) {
         json += std::string(s > 1 ? ",\n  {" : "\n  {") + JsonOperation(steps.Operation(s)) +
                 ", \"matrix\": " + JsonMatrix(steps, s) + "}";

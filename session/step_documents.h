@@ -15,8 +15,9 @@
 // {"op": "add", "row", "from", "times"}, each with "matrix", the N x (N+1)
 // texts after it]}; "by" is the pivot the row is divided by, "times" the
 // multiple of row "from" that is added. "result" is "solved", "no pivot"
-// (with "column") or "overflow" (with "row", "column", "pivot column"; row 0
-// for the determinant).
+// (with "column"), "infinite" or "none" (exact steps of a singular system,
+// with "answer", the answer in English words) or "overflow" (with "row",
+// "column", "pivot column"; row 0 for the determinant).
 // Nothing throws except std::bad_alloc.
 
 #include "core/step_texts.h"
@@ -37,7 +38,8 @@ std::string StepsAsHtml(const StepTexts& steps, const StepView& view);
 std::string StepsAsLatex(const StepTexts& steps, const StepView& view);
 std::string StepsAsJson(const StepTexts& steps);
 
-// The sentence telling why the run ended without a solution; empty when solved.
+// The sentence telling why the run ended without a solution, or for exact
+// steps of a singular system the answer in words; empty when solved.
 std::string StepsEnding(const StepTexts& steps, Language language);
 // The heading: the arithmetic the steps were computed in.
 std::string StepsHeading(const StepTexts& steps, Language language);

@@ -161,6 +161,23 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "de constante van rij %1",
     "In het bestand %1 staat bij %2 \"%3\", en dat is geen getal.",
     "In het bestand %1 staat bij %2 \"%3\", een getal buiten het bereik dat het programma aankan.",
+    // the 80-bit elimination found no pivot: it cannot tell none from infinitely many
+    "Geen eenduidige oplossing",
+    "Oneindig veel oplossingen",
+    // %1: the rank of the coefficients
+    "Rang %1",
+    // %1: one free unknown, "X3"
+    "%1 is vrij",
+    // %1: the free unknowns, "X3, X4"
+    "%1 zijn vrij",
+    // %1: the combination of rows, "R1 - 2 R2 + R3"; %2: the constant it leaves
+    "%1 geeft 0 = %2",
+    "Particuliere oplossing",
+    "A heeft geen inverse",
+    // %1: the rank of the coefficients
+    "A is singulier, rang %1",
+    // %1: the row of the reduced matrix; %2: its constant
+    "Rij %1 luidt 0 = %2: geen oplossing",
 });
 
 } // namespace kovrin

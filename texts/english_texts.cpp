@@ -170,6 +170,23 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     // %2: where (one of the three above), %3: what stood there
     "In the file %1, %2 reads \"%3\", which is not a number.",
     "In the file %1, %2 reads \"%3\", a number beyond the range the program can hold.",
+    // the 80-bit elimination found no pivot: it cannot tell none from infinitely many
+    "No unique solution",
+    "Infinitely many solutions",
+    // %1: the rank of the coefficients
+    "Rank %1",
+    // %1: one free unknown, "X3"
+    "%1 is free",
+    // %1: the free unknowns, "X3, X4"
+    "%1 are free",
+    // %1: the combination of rows, "R1 - 2 R2 + R3"; %2: the constant it leaves
+    "%1 gives 0 = %2",
+    "Particular solution",
+    "A has no inverse",
+    // %1: the rank of the coefficients
+    "A is singular, rank %1",
+    // %1: the row of the reduced matrix; %2: its constant
+    "Row %1 reads 0 = %2: no solution",
 });
 
 } // namespace kovrin

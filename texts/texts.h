@@ -167,6 +167,23 @@ enum class TextId : int {
     FilePlaceConstant,
     FileNotANumber,
     FileOutOfRange,
+    // the 80-bit elimination found no pivot: it cannot tell none from infinitely many
+    NoUniqueSolution,
+    InfinitelyMany,
+    // %1: the rank of the coefficients
+    RankOf,
+    // %1: one free unknown, "X3"
+    FreeOne,
+    // %1: the free unknowns, "X3, X4"
+    FreeMany,
+    // %1: the combination of rows, "R1 - 2 R2 + R3"; %2: the constant it leaves
+    Contradiction,
+    ParticularSolution,
+    NoInverse,
+    // %1: the rank of the coefficients
+    CoefficientsSingular,
+    // %1: the row of the reduced matrix; %2: its constant
+    StepsReadsNone,
     Count
 };
 

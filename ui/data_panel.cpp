@@ -189,22 +189,29 @@ void DataPanel::FitGrids(int n, const TextWidths& widths) {
         }
     }
 
+    // A general solution gives the solution grid a column per free unknown
+    // beside x0; all of them take the constants' width.
+    const int columns = GridSolution->ColCount() - 1;
     int g = 20;
     int v = 20;
     for (int r = 0; r <= n; ++r) {
         g = Max(g, width(GridInpVector, 0, r));
         g = Max(g, width(GridSolution, 0, r));
         v = Max(v, width(GridInpVector, 1, r));
-        v = Max(v, width(GridSolution, 1, r));
+        for (int c = 1; c <= columns; ++c) {
+            v = Max(v, width(GridSolution, c, r));
+        }
     }
     for (StringGrid* grid : {GridInpVector, GridSolution}) {
         grid->SetColWidth(0, g);
-        grid->SetColWidth(1, v);
+        for (int c = 1; c < grid->ColCount(); ++c) {
+            grid->SetColWidth(c, v);
+        }
         for (int r = 0; r <= n; ++r) {
             grid->SetRowHeight(r, h);
         }
     }
-    WidenVectorPanes(g + v);
+    WidenVectorPanes(g + v * columns);
 }
 
 } // namespace kovrin

@@ -167,6 +167,9 @@ private:
     void ShowStatus();
     void ShowCondition();
     QString SourceText() const;
+    // The inverse pane's caption: where exact results find A singular, it
+    // says that A has no inverse.
+    QString InverseCaption() const;
     void ApplyGridFont();
     void LimitPanels();
     // The widths in the grids' font, measured anew when the font changed.
@@ -184,8 +187,11 @@ private:
     void MnuOptHintsClick();
     void MnuOptExactClick();
     // Exact results that came after the command: a system singular as typed
-    // is told as "No solution" then.
+    // without a solution is told then.
     void ExactArrived(bool regular);
+    // After a Solve or Open that found no unique solution: the box that says
+    // why, unless there are infinitely many, which is no error.
+    void ShowNoSolution();
     void MnuOptFontClick();
     void DlgFontApply(const QFont& font, const QColor& color);
     void MnuHelpAboutClick();

@@ -30,7 +30,7 @@ void TMainWindow::BtnSolveClick() {
         }
         try {
             if (!FSession->Solve()) {
-                ShowText(TextId::NoSolution);
+                ShowNoSolution();
             }
         } catch (const FloatingPointOverflow&) {
             ShowOverflow();
@@ -71,7 +71,14 @@ void TMainWindow::MnuOptExactClick() {
 
 void TMainWindow::ExactArrived(bool regular) {
     if (!regular) {
-        ShowText(TextId::NoSolution);
+        ShowNoSolution();
+    }
+}
+
+void TMainWindow::ShowNoSolution() {
+    const QString message = FSession->NoSolutionMessage();
+    if (!message.isEmpty()) {
+        ShowMessage(this, Text(TextId::Title), message);
     }
 }
 

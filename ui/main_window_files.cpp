@@ -92,7 +92,7 @@ void TMainWindow::OpenFile(const QString& name) {
     FRecentFiles->Add(name);
     ShowOpenedCount();
     if (result == Session::OpenResult::NotSolved)
-        ShowText(TextId::NoSolution);
+        ShowNoSolution();
     if (result == Session::OpenResult::Overflowed)
         ShowOverflow();
 }

@@ -90,7 +90,7 @@ bool TMainWindow::InputTextRefused() {
 }
 
 void TMainWindow::StatusBarMenu(const QPoint& point) {
-    if (Status().PanelAt(point) != PanelDeterminant || !FSession->HasResults()) {
+    if (Status().PanelAt(point) != PanelDeterminant || (!FSession->HasResults() && !FSession->General())) {
         return;
     }
     const QString shown = CopiedText(Status().Determinant());

@@ -42,7 +42,7 @@ void TMainWindow::Retranslate() {
         DlgFont->SetColorCaption(Text(TextId::FontColor));
     }
     RetranslateSteps();
-    Data().SetCaptions(Text(TextId::Coefficients), Text(TextId::Constants), Text(TextId::InverseMatrix),
+    Data().SetCaptions(Text(TextId::Coefficients), Text(TextId::Constants), InverseCaption(),
                        Text(TextId::Solution));
     Status().SetLabels(Text(TextId::DeterminantLabel), Text(TextId::ConditionLabel), Text(TextId::FileLabel));
     ShowCondition();

@@ -115,7 +115,11 @@ void TMainWindow::ShowOrder() {
 void TMainWindow::ShowStatus() {
     Status().ShowDeterminant(FSession->DeterminantText());
     ShowCondition();
-    Status().ShowSource(SourceText());
+    // The kind of answer is itself exact: it takes the place of the source.
+    const QString answer = FSession->AnswerStatus();
+    Status().ShowSource(answer.isEmpty() ? SourceText() : answer);
+    Data().SetCaptions(Text(TextId::Coefficients), Text(TextId::Constants), InverseCaption(),
+                       Text(TextId::Solution));
     Status().ShowFileName(FSession->FileName());
     Action(CommandId::FileSave)->setEnabled(!FSession->FileName().isEmpty());
 }
@@ -138,6 +142,13 @@ QString TMainWindow::SourceText() const {
         break;
     }
     return {};
+}
+
+QString TMainWindow::InverseCaption() const {
+    if (!FSession->General()) {
+        return Text(TextId::InverseMatrix);
+    }
+    return Text(TextId::InverseMatrix) + QStringLiteral(": ") + Text(TextId::NoInverse);
 }
 
 void TMainWindow::ShowCondition() {

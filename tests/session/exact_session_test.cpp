@@ -65,9 +65,43 @@ TEST_F(ExactSession, SingularAsTypedHasNoSolution) {
     EXPECT_FALSE(session.Solve());
     EXPECT_TRUE(session.State().FSolved); // the elimination itself is untouched
     EXPECT_FALSE(session.HasResults());
-    EXPECT_EQ(session.Source(), ResultSource::None);
-    EXPECT_TRUE(session.DeterminantText().isEmpty());
-    EXPECT_TRUE(session.Condition().Text.isEmpty());
+    EXPECT_EQ(session.Source(), ResultSource::Exact);
+    EXPECT_EQ(session.DeterminantText().trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(session.Condition().Text, QStringLiteral("A is singular, rank 1"));
+    EXPECT_EQ(session.NoSolutionMessage(), QStringLiteral("No solution: 3 R1 - R2 gives 0 = 2"));
+    EXPECT_EQ(session.AnswerStatus(), QStringLiteral("No solution"));
+    EXPECT_EQ(session.SolutionColumns(), 1);
+    EXPECT_TRUE(session.GeneralText(1, 0).isEmpty());
+}
+
+TEST_F(ExactSession, InfinitelyManyShowTheGeneralSolutionWithoutAMessage) {
+    Enter(3, {"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"});
+    session.SetDisplayMode(DisplayFraction);
+    EXPECT_FALSE(session.Solve());
+    ASSERT_NE(session.General(), nullptr);
+    EXPECT_TRUE(session.NoSolutionMessage().isEmpty());
+    EXPECT_EQ(session.AnswerStatus(), QStringLiteral("Infinitely many solutions: X3 is free"));
+    ASSERT_EQ(session.SolutionColumns(), 2);
+    EXPECT_EQ(session.SolutionHeader(2), QStringLiteral("X3"));
+    QStringList shown;
+    for (int row = 1; row <= 3; ++row) {
+        shown << session.GeneralText(row, 0).trimmed() << session.GeneralText(row, 1).trimmed();
+    }
+    EXPECT_EQ(shown, (QStringList{"-1/3", "1", "2/3", "-2", "0", "1"}));
+    EXPECT_EQ(session.GeneralFullPrecision(1, 0), QStringLiteral("-3.33333333333333333E-01"));
+    session.SwitchLanguage(Language::Dutch);
+    EXPECT_EQ(session.AnswerStatus(), QStringLiteral("Oneindig veel oplossingen: X3 is vrij"));
+    EXPECT_EQ(session.Condition().Text, QStringLiteral("A is singulier, rang 2"));
+}
+
+TEST_F(ExactSession, RoundedResultsCannotTellNoneFromInfinitelyMany) {
+    session.SetExactEnabled(false);
+    Enter(3, {"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"});
+    EXPECT_FALSE(session.Solve());
+    EXPECT_EQ(session.General(), nullptr);
+    EXPECT_EQ(session.NoSolutionMessage(), QStringLiteral("No unique solution"));
+    session.SwitchLanguage(Language::Dutch);
+    EXPECT_EQ(session.NoSolutionMessage(), QStringLiteral("Geen eenduidige oplossing"));
 }
 
 TEST_F(ExactSession, RegularAsTypedIsSolvedWhereTheEliminationFails) {
@@ -185,7 +219,10 @@ TEST_F(ExactSession, NewDiscardsARunningComputation) {
     LetWorkersEnd();
     EXPECT_EQ(arrived.count(), 0);
     EXPECT_FALSE(session.HasResults());
-    EXPECT_EQ(session.Source(), ResultSource::None);
+    // The cleared system's own exact answer: 0 = 0 in every row.
+    ASSERT_NE(session.General(), nullptr);
+    EXPECT_EQ(session.General()->Kind, SolutionKind::Infinite);
+    EXPECT_EQ(session.General()->Rank, 0);
 }
 
 } // namespace

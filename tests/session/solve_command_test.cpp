@@ -48,6 +48,8 @@ TEST_P(SolveCommandTest, PrintsAndEnds) {
 
 constexpr const char* kExample = "2 2 1 1 3 3 5";
 constexpr const char* kTenths = "2 0.1 0.3 0.3 0.9 1 1";
+constexpr const char* kOneToNine = "3 1 2 3 4 5 6 7 8 9 1 2 3";
+constexpr const char* kLongFraction = "2 1 0 0 123457 1 1";
 constexpr const char* kHuge = "2 1E3000 0 0 1E3000 1 1";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,31 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "Determinant:  5\nSolution:\nX1= 0.8\nX2= 1.4\nInverse matrix:\n 0.6  -0.2\n-0.2   0.4\n"
                     "Condition number:  3.20E+00\n",
                     ""},
-        CommandCase{"CsvLeavesTheSignBlankOff",
-                    kExample,
-                    {"--output", "csv"},
-                    0,
-                    "determinant,5\nsolution,0.8,1.4\ninverse,0.6,-0.2\ninverse,-0.2,0.4\n",
-                    ""},
+        CommandCase{
+            "CsvLeavesTheSignBlankOff",
+            kExample,
+            {"--output", "csv"},
+            0,
+            "kind,unique\nrank,2\ndeterminant,5\nsolution,0.8,1.4\ninverse,0.6,-0.2\ninverse,-0.2,0.4\n",
+            ""},
         CommandCase{"CsvQuotesDecimalCommas",
                     kExample,
                     {"--output", "csv", "--form", "fixed", "--decimal-comma"},
                     0,
-                    "determinant,\"5,0000\"\nsolution,\"0,8000\",\"1,4000\"\ninverse,\"0,6000\",\"-0,2000\"\n"
+                    "kind,unique\nrank,2\ndeterminant,\"5,0000\"\nsolution,\"0,8000\",\"1,4000\"\ninverse,"
+                    "\"0,6000\",\"-0,2000\"\n"
                     "inverse,\"-0,2000\",\"0,4000\"\n",
                     ""},
-        CommandCase{"CsvQuotesThousands",
-                    "2 1 0 0 1 1234567 1",
-                    {"--output", "csv", "--form", "fixed", "--precision", "10", "--digits", "0"},
-                    0,
-                    "determinant,1\nsolution,\"1,234,567\",1\ninverse,1,0\ninverse,0,1\n",
-                    ""},
+        CommandCase{
+            "CsvQuotesThousands",
+            "2 1 0 0 1 1234567 1",
+            {"--output", "csv", "--form", "fixed", "--precision", "10", "--digits", "0"},
+            0,
+            "kind,unique\nrank,2\ndeterminant,1\nsolution,\"1,234,567\",1\ninverse,1,0\ninverse,0,1\n",
+            ""},
         CommandCase{
             "JsonFractions",
             kExample,
             {"--output", "json", "--form", "fraction"},
             0,
-            "{\"order\": 2, \"solved\": true, \"exact\": true, \"determinant\": \"5\", \"solution\": "
+            "{\"order\": 2, \"solved\": true, \"exact\": true, \"kind\": \"unique\", \"rank\": 2, "
+            "\"determinant\": \"5\", \"solution\": "
             "[\"4/5\", \"7/5\"], \"inverse\": [[\"3/5\", \"-1/5\"], [\"-1/5\", \"2/5\"]], \"condition\": "
             "\"3.20E+00\"}\n",
             ""},
@@ -92,30 +98,44 @@ INSTANTIATE_TEST_SUITE_P(
                     kExample,
                     {"--output", "csv", "--form", "exponent", "--precision", "3", "--digits", "3"},
                     0,
-                    "determinant,5.00E+000\nsolution,8.00E-001,1.40E+000\ninverse,6.00E-001,-2.00E-001\n"
+                    "kind,unique\nrank,2\ndeterminant,5.00E+000\nsolution,8.00E-001,1.40E+000\ninverse,6.00E-"
+                    "001,-2.00E-001\n"
                     "inverse,-2.00E-001,4.00E-001\n",
                     ""},
         CommandCase{"SingularAsTyped",
                     kTenths,
                     {"--output", "json"},
                     1,
-                    "{\"order\": 2, \"solved\": false, \"exact\": true}\n",
+                    "{\"order\": 2, \"solved\": false, \"exact\": true, \"kind\": \"none\", \"rank\": 1, "
+                    "\"determinant\": \"0\", \"contradiction\": {\"combination\": [\"3\", \"-1\"], "
+                    "\"reads\": \"2\"}}\n",
                     ""},
-        CommandCase{"SingularAsTypedCsv", kTenths, {"--output", "csv"}, 1, "solution,none\n", ""},
-        CommandCase{"SingularAsTypedText", kTenths, {}, 1, "No solution\n", ""},
-        CommandCase{
-            "RoundedSolvesTheRoundings",
-            kTenths,
-            {"--output", "csv", "--no-exact"},
-            0,
-            "determinant,-5.42101E-21\nsolution,-1.1068E20,3.68935E19\ninverse,-1.66021E20,5.53402E19\n"
-            "inverse,5.53402E19,-1.84467E19\n",
-            ""},
+        CommandCase{"SingularAsTypedCsv",
+                    kTenths,
+                    {"--output", "csv"},
+                    1,
+                    "kind,none\nrank,1\ndeterminant,0\ncombination,3,-1\nreads,2\n",
+                    ""},
+        CommandCase{"SingularAsTypedText",
+                    kTenths,
+                    {},
+                    1,
+                    "No solution\nRank 1\n3 R1 - R2 gives 0 = 2\nDeterminant:  0\n",
+                    ""},
+        CommandCase{"RoundedSolvesTheRoundings",
+                    kTenths,
+                    {"--output", "csv", "--no-exact"},
+                    0,
+                    "kind,unique\nrank,2\ndeterminant,-5.42101E-21\nsolution,-1.1068E20,3.68935E19\ninverse,-"
+                    "1.66021E20,5.53402E19\n"
+                    "inverse,5.53402E19,-1.84467E19\n",
+                    ""},
         CommandCase{"ExactPastTheOverflow",
                     kHuge,
                     {"--output", "csv"},
                     0,
-                    "determinant,1E6000\nsolution,1E-3000,1E-3000\ninverse,1E-3000,0\ninverse,0,1E-3000\n",
+                    "kind,unique\nrank,2\ndeterminant,1E6000\nsolution,1E-3000,1E-3000\ninverse,1E-3000,"
+                    "0\ninverse,0,1E-3000\n",
                     ""},
         CommandCase{"RoundedOverflow",
                     kHuge,
@@ -123,6 +143,75 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     "{\"order\": 2, \"solved\": false, \"exact\": false}\n",
                     "kovrin: Floating point overflow"},
+        CommandCase{"InfiniteJsonFractions",
+                    kOneToNine,
+                    {"--output", "json", "--form", "fraction"},
+                    1,
+                    "{\"order\": 3, \"solved\": false, \"exact\": true, \"kind\": \"infinite\", \"rank\": 2, "
+                    "\"determinant\": \"0\", \"particular\": [\"-1/3\", \"2/3\", \"0\"], \"free\": [3], "
+                    "\"basis\": [[\"1\", \"-2\", \"1\"]]}\n",
+                    ""},
+        CommandCase{"InfiniteCsv",
+                    kOneToNine,
+                    {"--output", "csv", "--form", "fraction"},
+                    1,
+                    "kind,infinite\nrank,2\ndeterminant,0\nfree,3\nparticular,-1/3,2/3,0\nbasis,1,-2,1\n",
+                    ""},
+        CommandCase{"InfiniteText",
+                    kOneToNine,
+                    {"--form", "fraction"},
+                    1,
+                    "Infinitely many solutions\nRank 2\nX3 is free: X1 = -1/3 + X3, X2 = 2/3 - 2 X3\n"
+                    "Determinant:  0\n",
+                    ""},
+        CommandCase{"AllZeroEveryUnknownFree",
+                    "2 0 0 0 0 0 0",
+                    {"--output", "csv"},
+                    1,
+                    "kind,infinite\nrank,0\ndeterminant,0\nfree,1,2\nparticular,0,0\nbasis,1,0\nbasis,0,1\n",
+                    ""},
+        CommandCase{"AllZeroInWords",
+                    "2 0 0 0 0 0 0",
+                    {},
+                    1,
+                    "Infinitely many solutions\nRank 0\nX1, X2 are free\nDeterminant:  0\n",
+                    ""},
+        CommandCase{"NoneJson",
+                    "3 1 2 3 4 5 6 7 8 9 1 2 4",
+                    {"--output", "json"},
+                    1,
+                    "{\"order\": 3, \"solved\": false, \"exact\": true, \"kind\": \"none\", \"rank\": 2, "
+                    "\"determinant\": \"0\", \"contradiction\": {\"combination\": [\"1\", \"-2\", \"1\"], "
+                    "\"reads\": \"1\"}}\n",
+                    ""},
+        CommandCase{"NoneText",
+                    "3 1 2 3 4 5 6 7 8 9 1 2 4",
+                    {},
+                    1,
+                    "No solution\nRank 2\nR1 - 2 R2 + R3 gives 0 = 1\nDeterminant:  0\n",
+                    ""},
+        CommandCase{"JsonFractionsInFull",
+                    kLongFraction,
+                    {"--output", "json", "--form", "fraction", "--precision", "3"},
+                    0,
+                    "{\"order\": 2, \"solved\": true, \"exact\": true, \"kind\": \"unique\", \"rank\": 2, "
+                    "\"determinant\": \"123457\", \"solution\": [\"1\", \"1/123457\"], \"inverse\": "
+                    "[[\"1\", \"0\"], [\"0\", \"1/123457\"]], \"condition\": \"1.23E+05\"}\n",
+                    ""},
+        CommandCase{
+            "CsvFractionsKeepTheirCap",
+            kLongFraction,
+            {"--output", "csv", "--form", "fraction", "--precision", "3"},
+            0,
+            "kind,unique\nrank,2\ndeterminant,1.23E5\nsolution,1,8.1E-6\ninverse,1,0\ninverse,0,8.1E-6\n",
+            ""},
+        CommandCase{"RoundedCannotTellTheKind", kOneToNine, {"--no-exact"}, 1, "No unique solution\n", ""},
+        CommandCase{"RoundedCannotTellTheKindJson",
+                    kOneToNine,
+                    {"--output", "json", "--no-exact"},
+                    1,
+                    "{\"order\": 3, \"solved\": false, \"exact\": false}\n",
+                    ""},
         CommandCase{"NoFile", nullptr, {}, 2, "", "kovrin: File not found"},
         CommandCase{"BadOrder", "30 1 2", {}, 2, "", "kovrin: File format or data incorrect"},
         CommandCase{"BadValue", "2 1 x 0 1 1 1", {}, 2, "", "kovrin: Invalid numeric input"},

@@ -160,6 +160,44 @@ INSTANTIATE_TEST_SUITE_P(
                                "Floating point overflow in the determinant at column 2"}),
     [](const testing::TestParamInfo<EndingCase>& param) { return param.param.Name; });
 
+// Exact steps go on to the reduced row echelon form and end with the answer
+// in words, in every document.
+struct AnswerCase {
+    std::string Name;
+    EquationState State;
+    Language TextLanguage;
+    std::string Answer;
+};
+
+class ExactStepsAnswer : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(ExactStepsAnswer, EndsInWords) {
+    const AnswerCase& c = GetParam();
+    const auto steps = StepsOf(c.State, Fractions);
+    EXPECT_EQ(StepsEnding(*steps, c.TextLanguage), c.Answer);
+    const StepView view{false, false, c.TextLanguage};
+    const std::string text = StepsAsText(*steps, view);
+    EXPECT_EQ(text.substr(text.size() - c.Answer.size() - 1), c.Answer + "\n");
+    EXPECT_NE(StepsAsHtml(*steps, view).find(c.Answer), std::string::npos);
+    EXPECT_NE(StepsAsLatex(*steps, view).find(c.Answer.substr(0, 2)), std::string::npos);
+}
+
+const EquationState OneToNine = SystemOf({{1, 2, 3, 1}, {4, 5, 6, 2}, {7, 8, 9, 3}});
+const EquationState OneToNineNone = SystemOf({{1, 2, 3, 1}, {4, 5, 6, 2}, {7, 8, 9, 4}});
+const EquationState MiddleFree = SystemOf({{1, 2, 1, 1}, {2, 4, 3, 3}, {1, 2, 2, 2}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ExactStepsAnswer,
+    testing::Values(
+        AnswerCase{"Infinite", OneToNine, Language::English, "X3 is free: X1 = -1/3 + X3, X2 = 2/3 - 2 X3"},
+        AnswerCase{"InfiniteDutch", OneToNine, Language::Dutch,
+                   "X3 is vrij: X1 = -1/3 + X3, X2 = 2/3 - 2 X3"},
+        AnswerCase{"MiddleColumnPassedOver", MiddleFree, Language::English, "X2 is free: X1 = -2 X2, X3 = 1"},
+        AnswerCase{"None", OneToNineNone, Language::English, "Row 3 reads 0 = 1: no solution"},
+        AnswerCase{"NoneDutch", OneToNineNone, Language::Dutch, "Rij 3 luidt 0 = 1: geen oplossing"},
+        AnswerCase{"AllFree", SystemOf({{0, 0, 0}, {0, 0, 0}}), Language::English, "X1, X2 are free"}),
+    [](const testing::TestParamInfo<AnswerCase>& param) { return param.param.Name; });
+
 // --- HTML ---
 
 struct HtmlShape {
@@ -247,6 +285,16 @@ TEST(StepsAsJson, EightyBitStepsUseTheDisplayForm) {
     EXPECT_EQ(json[QStringLiteral("column")].toInt(), 3);
     EXPECT_EQ(json[QStringLiteral("start")].toArray()[0].toArray()[1].toString(),
               QStringLiteral("2,00000E+00"));
+}
+
+TEST(StepsAsJson, ExactStepsOfASingularSystemGiveTheAnswer) {
+    const QJsonObject json = JsonOf(OneToNineNone, Fractions);
+    EXPECT_EQ(json[QStringLiteral("result")].toString(), QStringLiteral("none"));
+    EXPECT_EQ(json[QStringLiteral("answer")].toString(), QStringLiteral("Row 3 reads 0 = 1: no solution"));
+    const QJsonObject infinite = JsonOf(OneToNine, Fractions);
+    EXPECT_EQ(infinite[QStringLiteral("result")].toString(), QStringLiteral("infinite"));
+    EXPECT_EQ(infinite[QStringLiteral("answer")].toString(),
+              QStringLiteral("X3 is free: X1 = -1/3 + X3, X2 = 2/3 - 2 X3"));
 }
 
 // --- LaTeX ---

@@ -230,13 +230,13 @@ void ConditionPanelTest::emptyWithoutResults_data() {
     // The typed system is unsaved work: the question comes first.
     QTest::newRow("new") << AfterStep([](TMainWindow& w) { Component<QAction>(&w, "MnuFileNew")->trigger(); })
                          << QStringList{"Save changes?"};
-    QTest::newRow("no solution") << AfterStep([](TMainWindow& w) {
+    QTest::newRow("no unique solution") << AfterStep([](TMainWindow& w) {
         // Row 2 becomes row 1.
         for (int j = 1; j <= 5; ++j) {
             w.Model().SetEntry(2, j, QString::number(2520 / j));
         }
         QTest::mouseClick(Component<QPushButton>(&w, "BtnSolve"), Qt::LeftButton);
-    }) << QStringList{"No solution"};
+    }) << QStringList{"No unique solution"};
     QTest::newRow("order changed") << AfterStep([](TMainWindow& w) {
         Component<SpinEdit>(&w, "EditRowCount")->SetValue(4);
     }) << none;

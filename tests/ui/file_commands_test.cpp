@@ -288,7 +288,8 @@ void FileCommandsTest::openFailures_data() {
     // Read aside first: a bad value halfway leaves no half-replaced system.
     QTest::newRow("value with a comma") << QByteArray("2\r\n9\r\n1,5\r\n1\r\n1\r\n1\r\n1\r\n")
                                         << "File format or data incorrect." << true << 0;
-    QTest::newRow("zero first column") << QByteArray("2 0 1 0 1 1 1") << "No solution" << false << 2;
+    QTest::newRow("zero first column")
+        << QByteArray("2 0 1 0 1 1 2") << "No solution: R1 - R2 gives 0 = -1" << false << 2;
     // Rounded results only: exact ones are had without the overflow.
     QTest::newRow("overflow in the elimination")
         << QByteArray("2 1E-4000 1E4000 1E4000 1 1 1") << "Floating point overflow." << true << 2;
@@ -365,7 +366,8 @@ void FileCommandsTest::newForgetsTheFileAndClearsTheSystem() {
     ModalAnswerer script;
     Run("MnuFileNew");
     QApplication::processEvents();
-    QVERIFY(script.Seen().isEmpty()); // the unsolvable empty system is not reported
+    // 0 = 0 in every row: infinitely many solutions, which is no error.
+    QVERIFY(script.Seen().isEmpty());
     QCOMPARE(FWindow->FileName(), QString());
     VerifySaveEnabled(false);
     QCOMPARE(FileNamePanel(), QString());
@@ -375,7 +377,9 @@ void FileCommandsTest::newForgetsTheFileAndClearsTheSystem() {
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 3; ++j)
             QCOMPARE(state.A(i, j), Extended{0});
-    QVERIFY(Find<StringGrid>("GridSolution")->Cells(1, 1).isEmpty());
+    // Every unknown is free: x0 is 0, beside a column for each.
+    QCOMPARE(Find<StringGrid>("GridSolution")->Cells(1, 1).trimmed(), QStringLiteral("0"));
+    QCOMPARE(Find<StringGrid>("GridSolution")->ColCount(), 4);
 }
 
 QTEST_MAIN(FileCommandsTest)

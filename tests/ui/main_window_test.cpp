@@ -201,7 +201,9 @@ void MainWindowTest::visitingACellNeverChangesItsValue() {
     matrix->SetCurrentCell(1, 2);
     Solve();
     QCOMPARE(FWindow->State().A(1, 1), typed);
-    QCOMPARE(FBoxes->Texts(), (QStringList{"No solution", "No solution"}));
+    // The system, 0.123457 x1 = 0 and 0 = 0 twice, has infinitely many
+    // solutions: no error, so no box.
+    QCOMPARE(FBoxes->Texts(), QStringList());
 }
 
 void MainWindowTest::solve_data() {
@@ -223,19 +225,21 @@ void MainWindowTest::solve_data() {
                                  << QStringList{"-0.666667", "-1.33333", " 1", "-0.666667", " 3.66667",
                                                 "-2",        " 1",       "-2", " 1"}
                                  << QStringList{" 1", " 1", " 1"} << "-3" << true;
-    const QStringList noSolution{"No solution"};
+    // Exact results tell none from infinitely many: a box names the
+    // equations that contradict; infinitely many need none and show x0.
+    const QStringList contradiction{"No solution: 2 R1 - R2 gives 0 = 1"};
     // Every candidate for the first pivot is zero.
     QTest::newRow("first column zero")
-        << 2 << QStringList{"0", "1", "0", "2"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
+        << 2 << QStringList{"0", "1", "0", "2"} << QStringList{"1", "1"} << contradiction
+        << QStringList(4, QString()) << QStringList(2, QString()) << " 0" << true;
     QTest::newRow("second pivot exactly zero")
-        << 2 << QStringList{"1", "2", "2", "4"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
+        << 2 << QStringList{"1", "2", "2", "4"} << QStringList{"1", "1"} << contradiction
+        << QStringList(4, QString()) << QStringList(2, QString()) << " 0" << true;
     QTest::newRow("negative zero pivot")
-        << 2 << QStringList{"-0", "1", "-0", "2"} << QStringList{"1", "1"} << noSolution
-        << QStringList(4, QString()) << QStringList(2, QString()) << "" << true;
-    QTest::newRow("all zero") << 3 << QStringList(9, "0") << QStringList(3, "0") << noSolution
-                              << QStringList(9, QString()) << QStringList(3, QString()) << "" << true;
+        << 2 << QStringList{"-0", "1", "-0", "2"} << QStringList{"1", "1"} << contradiction
+        << QStringList(4, QString()) << QStringList(2, QString()) << " 0" << true;
+    QTest::newRow("all zero") << 3 << QStringList(9, "0") << QStringList(3, "0") << none
+                              << QStringList(9, QString()) << QStringList(3, " 0") << " 0" << true;
     // The determinant overflows although solution and inverse would fit;
     // without exact results the command ends in the error report and
     // refreshes nothing.
@@ -255,8 +259,8 @@ void MainWindowTest::solve_data() {
                                                     "-1.84467E19"}
                                      << QStringList{"-1.1068E20", " 3.68935E19"} << "-5.42101E-21" << false;
     QTest::newRow("tenths, exact") << 2 << QStringList{"0.1", "0.3", "0.3", "0.9"} << QStringList{"1", "1"}
-                                   << noSolution << QStringList(4, QString()) << QStringList(2, QString())
-                                   << "" << true;
+                                   << QStringList{"No solution: 3 R1 - R2 gives 0 = 2"}
+                                   << QStringList(4, QString()) << QStringList(2, QString()) << " 0" << true;
 }
 
 void MainWindowTest::solve() {
@@ -527,9 +531,10 @@ void MainWindowTest::languageSwitchWritesEveryText() {
     // messages speak the new language, under its title.
     Find<QAction>("MnuFileNew")->trigger();
     QCOMPARE(FWindow->State().A(1, 1), Extended(0));
+    FWindow->Model().SetEntry(1, FWindow->State().FRowCount + 1, QStringLiteral("1"));
     Solve();
-    QCOMPARE(FBoxes->Texts(),
-             (QStringList{QStringLiteral("Wijzigingen opslaan?"), QStringLiteral("Niet oplosbaar")}));
+    QCOMPARE(FBoxes->Texts(), (QStringList{QStringLiteral("Wijzigingen opslaan?"),
+                                           QStringLiteral("Niet oplosbaar: R1 geeft 0 = 1")}));
     for (const ShownDialog& box : FBoxes->Seen())
         QCOMPARE(box.Title, QStringLiteral("Gauss-Jordan matrix eliminatie"));
 }

@@ -44,6 +44,7 @@ private slots:
     void followsEverySolveAndTheLanguage();
     void withoutAnEliminationSaysHowToGetOne();
     void followsTheFractionFormAndTheExactSwitch();
+    void singularSystemsEndWithTheAnswerInWords();
     void orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns();
     void stepsOfAnEarlierSystemAreDropped();
     void copiesTextHtmlAndLatex();
@@ -157,6 +158,29 @@ void StepsWindowTest::followsTheFractionFormAndTheExactSwitch() {
     Component<QAction>(FWindow.get(), "MnuOptExact")->trigger();
     QVERIFY(Component<QLabel>(&Steps(), "LblSteps")->text().contains(QStringLiteral("80-bit")));
     QCOMPARE(CellText(5, 0), QStringLiteral("R1 \u2194 R3"));
+}
+
+void StepsWindowTest::singularSystemsEndWithTheAnswerInWords() {
+    Session& session = FWindow->Model();
+    session.SetOrder(3);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            QVERIFY(session.SetEntry(i, j, QString::number(3 * (i - 1) + j)));
+        }
+        QVERIFY(session.SetEntry(i, 4, QString::number(i)));
+    }
+    session.SetDisplayMode(DisplayFraction);
+    Solve();
+    OpenWithF4();
+    const auto lastLine = [this] { return CellText(Table().rowCount() - 1, 0); };
+    QCOMPARE(lastLine(), QStringLiteral("X3 is free: X1 = -1/3 + X3, X2 = 2/3 - 2 X3"));
+    session.SwitchLanguage(Language::Dutch);
+    QCOMPARE(lastLine(), QStringLiteral("X3 is vrij: X1 = -1/3 + X3, X2 = 2/3 - 2 X3"));
+    QVERIFY(session.SetEntry(3, 4, QStringLiteral("4")));
+    Solve();
+    QCOMPARE(lastLine(), QStringLiteral("Rij 3 luidt 0 = 1: geen oplossing"));
+    session.SwitchLanguage(Language::English);
+    QCOMPARE(lastLine(), QStringLiteral("Row 3 reads 0 = 1: no solution"));
 }
 
 void StepsWindowTest::orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns() {

@@ -364,7 +364,8 @@ void WindowLifeTest::startFileOpensAsOpenDoes_data() {
     QTest::newRow("a solvable file, no message") << ExampleFile() << QString() << 2;
     QTest::newRow("missing file") << QByteArray("<none>") << "File not found." << 3;
     QTest::newRow("order out of range") << QByteArray("26") << "File format or data incorrect." << 3;
-    QTest::newRow("unsolvable file") << QByteArray("2 0 1 0 1 1 1") << "No solution" << 2;
+    QTest::newRow("unsolvable file") << QByteArray("2 0 1 0 1 1 2") << "No solution: R1 - R2 gives 0 = -1"
+                                     << 2;
 }
 
 void WindowLifeTest::startFileOpensAsOpenDoes() {
@@ -602,6 +603,8 @@ void WindowLifeTest::focusReturnsToTheCellAfterADialog_data() {
 void WindowLifeTest::focusReturnsToTheCellAfterADialog() {
     QFETCH(QString, dialog);
     Start();
+    // Row 1 reads 0 = 1: Solve tells that there is no solution.
+    FWindow->Model().SetEntry(1, 4, QStringLiteral("1"));
     StringGrid* grid = Find<StringGrid>("GridInpMatrix");
     grid->SetCurrentCell(2, 2);
     grid->Editor()->setFocus();
@@ -617,7 +620,7 @@ void WindowLifeTest::focusReturnsToTheCellAfterADialog() {
         shown->reject();
     });
     if (dialog == QLatin1String("message"))
-        Find<QPushButton>("BtnSolve")->click(); // a singular system: "No solution"
+        Find<QPushButton>("BtnSolve")->click();
     else if (dialog == QLatin1String("open"))
         Run("MnuFileOpen");
     else

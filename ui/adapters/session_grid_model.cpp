@@ -35,6 +35,8 @@ QString SessionGridModel::Header(int col, int row) const {
             return FColumnHeaders.at(static_cast<std::size_t>(col - 1));
         case Kind::Inverse:
             return QString::number(col);
+        case Kind::Solution:
+            return FSession.SolutionHeader(col);
         default:
             return {};
         }
@@ -70,7 +72,7 @@ bool SessionGridModel::Source(int col, int row, Extended& value) const {
         return FSession.HasResults();
     case Kind::Solution:
         value = state.W(row, n + 1);
-        return FSession.HasResults();
+        return FSession.HasResults() || FSession.General();
     }
     return false;
 }
@@ -90,6 +92,9 @@ QString SessionGridModel::Cached(int col, int row) const {
     if (!Input()) {
         // Exact results have no Extended value to key a cache on; the
         // session formats them in the display options in force.
+        if (FSession.General()) {
+            return FSession.GeneralText(row, col - 1);
+        }
         return FSession.ResultText(row, ResultColumn(col));
     }
     // Equal values give equal texts: -0 and +0 both show without a sign.
@@ -122,7 +127,7 @@ void SessionGridModel::Refill() {
         FOrder = n;
         endRemoveRows();
     }
-    const int cols = Square() ? n : 1;
+    const int cols = Square() ? n : (FKind == Kind::Solution ? FSession.SolutionColumns() : 1);
     if (cols > FCols) {
         beginInsertColumns({}, FCols, cols - 1);
         FCols = cols;
@@ -283,8 +288,11 @@ QString SessionGridModel::CopyText(int col, int row, bool fullPrecision) const {
     if (!Source(col, row, value)) {
         return {};
     }
-    return Input() ? FullPrecisionText(value, DecimalSeparator())
-                   : FSession.ResultFullPrecision(row, ResultColumn(col));
+    if (Input()) {
+        return FullPrecisionText(value, DecimalSeparator());
+    }
+    return FSession.General() ? FSession.GeneralFullPrecision(row, col - 1)
+                              : FSession.ResultFullPrecision(row, ResultColumn(col));
 }
 
 TextBlock SessionGridModel::SystemTexts() const {

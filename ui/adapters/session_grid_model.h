@@ -23,7 +23,9 @@
 //
 // The headers follow fixed rules that need no translation: "* X1 +" over the
 // coefficient columns (the last one of order N without the plus), the row
-// numbers, " =" before the constants, "X1=" before the solution. A coefficient
+// numbers, " =" before the constants, "X1=" before the solution. Where exact
+// results find infinitely many solutions, the solution grid shows x0 and
+// then one column per free unknown, headed by that unknown. A coefficient
 // header beyond N keeps the text of the order it was last shown with.
 
 #include "core/extended.h"
