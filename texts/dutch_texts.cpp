@@ -148,6 +148,10 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.",
     "Fout",
     "Overloop bij het rekenen met drijvende komma",
+    "&Kopi\u00ebren",
+    "&Plakken",
+    "&Systeem kopi\u00ebren",
+    "&Alles selecteren",
 });
 
 } // namespace kovrin

@@ -150,6 +150,10 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Error",
     // an opened or solved system whose 80-bit elimination overflowed
     "Floating point overflow",
+    "&Copy",
+    "&Paste",
+    "Copy &system",
+    "Select &all",
 });
 
 } // namespace kovrin

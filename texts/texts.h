@@ -154,6 +154,11 @@ enum class TextId : int {
     RecentFileMissing,
     ErrorTitle,
     FloatOverflow,
+    // The Edit menu's clipboard commands
+    MenuEditCopy,
+    MenuEditPaste,
+    MenuEditCopySystem,
+    MenuEditSelectAll,
     Count
 };
 
