@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -57,6 +58,11 @@ QFileDialog& TMainWindow::StepsSaveDialog() {
 void TMainWindow::MnuFileSaveStepsClick() {
     Run([this] {
         QFileDialog& dialog = StepsSaveDialog();
+        // The steps of a data file go beside it, under its name.
+        if (const QFileInfo dataFile(FSession->FileName()); !FSession->FileName().isEmpty()) {
+            dialog.setDirectory(dataFile.absolutePath());
+            dialog.selectFile(dataFile.completeBaseName() + QLatin1Char('.') + dialog.defaultSuffix());
+        }
         QString name;
         {
             const FocusReturn focus;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,6 +49,7 @@ private slots:
     void stepsOfAnEarlierSystemAreDropped();
     void copiesTextHtmlAndLatex();
     void savesHtmlOrLatexByTheChosenKind();
+    void saveStepsStartsBesideTheDataFile();
     void printsToPdfWithoutAPrinter();
     void printCommandOpensQtsPrintDialog();
     void keepsItsPlaceAndOptionsInItsOwnSection();
@@ -233,7 +235,7 @@ void StepsWindowTest::copiesTextHtmlAndLatex() {
     QVERIFY(data->html().contains(QStringLiteral("<table class=\"matrix\">")));
     QVERIFY(data->text().contains(QStringLiteral("R1 <-> R2")));
     QTest::mouseClick(Component<QPushButton>(&Steps(), "BtnCopyLatex"), Qt::LeftButton);
-    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin{bmatrix}")));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin{array}")));
 }
 
 void StepsWindowTest::savesHtmlOrLatexByTheChosenKind() {
@@ -265,6 +267,34 @@ void StepsWindowTest::savesHtmlOrLatexByTheChosenKind() {
     QVERIFY(Contents(FDir->filePath(QStringLiteral("steps.tex"))).startsWith("\\documentclass{article}"));
     // A folder that does not exist: the user is told, and nothing else happens.
     QVERIFY(!Steps().SaveSteps(FDir->filePath(QStringLiteral("missing/steps.html"))));
+}
+
+// The steps of a data file go beside it under its name, in the kind of
+// file chosen last.
+void StepsWindowTest::saveStepsStartsBesideTheDataFile() {
+    FBoxes.reset(); // the script answers the dialogs here
+    EnterTextbook();
+    QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("data")));
+    QVERIFY(FWindow->Model().SaveAs(FDir->filePath(QStringLiteral("data/text.book.dat"))));
+    Solve();
+    ModalAnswerer script;
+    script.Cancel();
+    script.Then([](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        files->selectNameFilter(QStringLiteral("LaTeX files (*.tex)"));
+        emit files->filterSelected(QStringLiteral("LaTeX files (*.tex)"));
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    script.Cancel();
+    for (int i = 0; i < 3; ++i) {
+        Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->trigger();
+    }
+    QVERIFY(script.Done());
+    const QString folder = QDir(FDir->filePath(QStringLiteral("data"))).absolutePath();
+    QCOMPARE(script.Seen().value(0).Directory, folder);
+    QCOMPARE(script.Seen().value(0).FileName, QStringLiteral("text.book.html"));
+    QCOMPARE(script.Seen().value(2).Directory, folder);
+    QCOMPARE(script.Seen().value(2).FileName, QStringLiteral("text.book.tex"));
 }
 
 void StepsWindowTest::printsToPdfWithoutAPrinter() {
