@@ -8,6 +8,7 @@
 
 #include "ui/focus_return.h"
 #include "ui/steps_window.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace kovrin {
 
@@ -35,6 +37,15 @@ StepsWindow& TMainWindow::Steps() {
 
 void TMainWindow::MnuViewStepsClick() {
     StepsWindow& steps = Steps();
+    if (!steps.Placed()) {
+        // Beside this window, so that neither hides the other.
+        const QSize frame = steps.frameGeometry().size() - steps.size();
+        const QRect place =
+            WindowPlacement::Beside(frameGeometry(), steps.frameGeometry().size(),
+                                    StepsWindow::LeastSize + frame, screen()->availableGeometry());
+        steps.move(place.topLeft());
+        steps.resize(place.size() - frame);
+    }
     steps.show();
     steps.raise();
     steps.activateWindow();
