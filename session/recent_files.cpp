@@ -18,6 +18,8 @@ void RecentFiles::Add(const QString& name) {
     if (!FitsRecentFiles(path.toStdString()))
         return;
     Remove(path);
+    FRemoved.removeAll(path);
+    FAdded << path;
     FFiles.prepend(path);
     while (FFiles.size() > static_cast<qsizetype>(RecentFileCount))
         FFiles.removeLast();
@@ -26,7 +28,12 @@ void RecentFiles::Add(const QString& name) {
 
 void RecentFiles::Remove(const QString& name) {
     const QString path = Path(name);
-    FFiles.removeIf([&path](const QString& listed) { return Path(listed) == path; });
+    const qsizetype removed =
+        FFiles.removeIf([&path](const QString& listed) { return Path(listed) == path; });
+    if (removed > 0) {
+        FAdded.removeAll(path);
+        FRemoved << path;
+    }
 }
 
 void RecentFiles::Read(const TIniFile& file) {
@@ -36,6 +43,29 @@ void RecentFiles::Read(const TIniFile& file) {
     for (auto it = stored.rbegin(); it != stored.rend(); ++it)
         Add(QString::fromStdString(*it));
     FStored = !stored.empty();
+    FAdded.clear();
+    FRemoved.clear();
+}
+
+void RecentFiles::MergeStored(const TIniFile& file) {
+    const std::vector<std::string> stored = ReadRecentFiles(file);
+    QStringList candidates;
+    for (const QString& listed : FFiles) {
+        if (FAdded.contains(listed))
+            candidates << listed;
+    }
+    for (const std::string& path : stored)
+        candidates << Path(QString::fromStdString(path));
+    candidates << FFiles;
+    QStringList merged;
+    for (const QString& path : candidates) {
+        if (merged.size() == static_cast<qsizetype>(RecentFileCount))
+            break;
+        if (!merged.contains(path) && !FRemoved.contains(path) && FitsRecentFiles(path.toStdString()))
+            merged << path;
+    }
+    FFiles = merged;
+    FStored = FStored || !stored.empty();
 }
 
 void RecentFiles::AppendValues(std::vector<IniValue>& values) const {

@@ -13,6 +13,14 @@
 // recent_files_section.h). Values gives its keys only once the list was used
 // or the file held the section, so that the settings file of a user who never
 // opened a file gets none.
+//
+// Two copies of the program may run at once, each with the list it read at
+// its start; the one closing last must not drop what the other wrote. So the
+// list keeps apart the files it took in (Add) and those it let go (Remove)
+// since it was read, and MergeStored, just before a write, takes in the list
+// the file holds by then: first this list's own new files, then the file's
+// list, then the rest of this list, none twice and none this list let go, at
+// most RecentFileCount.
 
 #include "files/ini_file.h"
 #include "files/recent_files_section.h"
@@ -33,6 +41,9 @@ public:
 
     // The list as the file holds it, in its order; the earlier list goes.
     void Read(const TIniFile& file);
+    // The file's list merged in as told above; a list that was never used
+    // becomes the file's.
+    void MergeStored(const TIniFile& file);
     // The [Recent] keys for WriteSettings, appended to values; none when the
     // list was never used and the file had none.
     void AppendValues(std::vector<IniValue>& values) const;
@@ -43,6 +54,9 @@ public:
 private:
     QStringList FFiles;
     bool FStored = false;
+    // Since Read, as listed paths.
+    QStringList FAdded;
+    QStringList FRemoved;
 };
 
 } // namespace kovrin

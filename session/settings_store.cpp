@@ -66,7 +66,10 @@ QString WriteSettingsFile(const QString& fileName, const Settings& values, const
         std::vector<IniValue> more;
         if (steps)
             more = StepsSettingsValues(*steps);
-        recent.AppendValues(more);
+        // What another copy of the program wrote since this one started stays.
+        RecentFiles merged = recent;
+        merged.MergeStored(file);
+        merged.AppendValues(more);
         WriteSettings(file, values, more);
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());

@@ -11,7 +11,8 @@
 // range here beyond a negative input height (0).
 //
 // WriteSettingsFile writes every key in its fixed order, then the [Steps]
-// section when given and the [Recent] section when the list has one, in one replacement of the file
+// section when given and the [Recent] section when the list has one, merged
+// with the list the file holds by then (RecentFiles::MergeStored), in one replacement of the file
 // (WriteSettings). It returns the failure's text for the user ("Unable to write to " and the full path),
 // empty when the file was written; nothing is thrown.
 

@@ -203,9 +203,18 @@ Notation LatexNotation() {
     return n;
 }
 
+// Right-aligned columns with a rule before b and before I.
+std::string LatexColumns(int order, int columns) {
+    std::string spec;
+    for (int j = 1; j <= columns; ++j) {
+        spec += (j == order + 1 || j == order + 2) ? "|r" : "r";
+    }
+    return spec;
+}
+
 std::string LatexMatrix(const StepTexts& steps, const StepBlock& block, int columns) {
     const int pivot = PivotOf(steps, block);
-    std::string tex = "\\begin{bmatrix}\n";
+    std::string tex = "\\left[\\begin{array}{" + LatexColumns(steps.Order(), columns) + "}\n";
     for (int i = 1; i <= steps.Order(); ++i) {
         for (int j = 1; j <= columns; ++j) {
             const std::string cell = LatexNumber(steps.Cell(block.MatrixStep, i, j));
@@ -213,7 +222,7 @@ std::string LatexMatrix(const StepTexts& steps, const StepBlock& block, int colu
         }
         tex += i < steps.Order() ? " \\\\\n" : "\n";
     }
-    return tex + "\\end{bmatrix}";
+    return tex + "\\end{array}\\right]";
 }
 
 std::string LatexArrow(const StepTexts& steps, const StepBlock& block) {
@@ -358,8 +367,7 @@ std::string StepsAsLatex(const StepTexts& steps, const StepView& view) {
     // Fractions in a matrix need more room between its rows than whole numbers.
     std::string tex = "\\documentclass{article}\n\\usepackage{amsmath}\n"
                       "\\renewcommand{\\arraystretch}{1.4}\n"
-                      "\\setcounter{MaxMatrixCols}{" +
-                      std::to_string(columns) + "}\n\\begin{document}\n\\section*{" +
+                      "\\begin{document}\n\\section*{" +
                       LatexText(StepsHeading(steps, view.TextLanguage)) + "}\n";
     for (const StepBlock& block : StepBlocks(steps, view.Compact)) {
         tex += "\\[\n";

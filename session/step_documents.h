@@ -8,8 +8,9 @@
 // Matrices are [A | b], or [A | b | I] with Identity. HTML is well-formed
 // XHTML (every element closed, text escaped); the pivot cell and the rows an
 // operation changed carry the classes "pivot" and "changed". LaTeX is a whole
-// document that compiles as is with amsmath: bmatrix matrices joined by
-// arrows labelled with the operations, fractions as \frac.
+// document that compiles as is with amsmath: bracketed arrays with a rule
+// before b and before I, joined by arrows labelled with the operations,
+// fractions as \frac.
 // JSON leaves out language and view: {"order", "exact", "result", "start",
 // "steps": [{"op": "swap", "rows": [r, s]} | {"op": "scale", "row", "by"} |
 // {"op": "add", "row", "from", "times"}, each with "matrix", the N x (N+1)

@@ -178,6 +178,10 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "A is singulier, rang %1",
     // %1: the row of the reduced matrix; %2: its constant
     "Rij %1 luidt 0 = %2: geen oplossing",
+    "&Kopi\u00ebren",
+    "&Plakken",
+    "&Systeem kopi\u00ebren",
+    "&Alles selecteren",
 });
 
 } // namespace kovrin

@@ -187,6 +187,10 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "A is singular, rank %1",
     // %1: the row of the reduced matrix; %2: its constant
     "Row %1 reads 0 = %2: no solution",
+    "&Copy",
+    "&Paste",
+    "Copy &system",
+    "Select &all",
 });
 
 } // namespace kovrin

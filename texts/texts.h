@@ -184,6 +184,11 @@ enum class TextId : int {
     CoefficientsSingular,
     // %1: the row of the reduced matrix; %2: its constant
     StepsReadsNone,
+    // The Edit menu's clipboard commands
+    MenuEditCopy,
+    MenuEditPaste,
+    MenuEditCopySystem,
+    MenuEditSelectAll,
     Count
 };
 

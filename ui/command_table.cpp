@@ -71,6 +71,27 @@ std::span<const Command> TMainWindow::Commands() {
          .Keys = {QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
                   QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), QKeySequence::Redo},
          .Handler = &W::MnuEditRedoClick},
+        // In a cell editor or a number box these keys stay the text box's
+        // own: it takes them before the window's commands.
+        {.Id = Id::EditCopy,
+         .Name = "MnuEditCopy",
+         .Caption = TextId::MenuEditCopy,
+         .Keys = {QKeySequence::Copy},
+         .Handler = &W::MnuEditCopyClick},
+        {.Id = Id::EditPaste,
+         .Name = "MnuEditPaste",
+         .Caption = TextId::MenuEditPaste,
+         .Keys = {QKeySequence::Paste},
+         .Handler = &W::MnuEditPasteClick},
+        {.Id = Id::EditCopySystem,
+         .Name = "MnuEditCopySystem",
+         .Caption = TextId::MenuEditCopySystem,
+         .Handler = &W::MnuEditCopySystemClick},
+        {.Id = Id::EditSelectAll,
+         .Name = "MnuEditSelectAll",
+         .Caption = TextId::MenuEditSelectAll,
+         .Keys = {QKeySequence::SelectAll},
+         .Handler = &W::MnuEditSelectAllClick},
         {.Id = Id::OptToolBar,
          .Name = "MnuOptToolBar",
          .Caption = TextId::MenuToolBar,
@@ -130,11 +151,13 @@ std::span<const Command> TMainWindow::Commands() {
          .Button = "BtnHelp",
          .Handler = &W::MnuHelpAboutClick},
         // Enter presses Solve from any control, as in a dialog (Qt honours
-        // default buttons only inside dialogs).
+        // default buttons only inside dialogs); so does Ctrl+Enter, as in
+        // programs where Enter alone moves on.
         {.Id = Id::Solve,
          .Name = "ActSolve",
          .Caption = TextId::Solve,
-         .Keys = {Qt::Key_Return, Qt::Key_Enter},
+         .Keys = {Qt::Key_Return, Qt::Key_Enter, QKeyCombination(Qt::ControlModifier, Qt::Key_Return),
+                  QKeyCombination(Qt::ControlModifier, Qt::Key_Enter)},
          .Handler = &W::ActSolveClick},
     };
     static_assert(std::size(table) == CommandCount, "one row per command");
@@ -166,7 +189,10 @@ std::span<const MenuSpec> Menus() {
          TextId::MenuFile,
          {Id::FileNew, Id::FileOpen, Id::FileSave, Id::FileSaveAs, Separator{"N2"}, Id::FileSaveSteps,
           Id::FilePrint, RecentFilesPlace{}, Separator{"N1"}, Id::FileExit}},
-        {"MnuEdit", TextId::MenuEdit, {Id::EditUndo, Id::EditRedo}},
+        {"MnuEdit",
+         TextId::MenuEdit,
+         {Id::EditUndo, Id::EditRedo, Separator{"N4"}, Id::EditCopy, Id::EditPaste, Id::EditCopySystem,
+          Id::EditSelectAll}},
         {"MnuOptions",
          TextId::MenuOptions,
          {Id::OptToolBar, Id::OptHints, Id::OptExact, Id::OptFont, SubMenu{"MnuOptLanguage"}}},

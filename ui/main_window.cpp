@@ -301,6 +301,9 @@ void TMainWindow::UpdateMinimumSize() {
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        FollowGridFocus(watched);
+    }
     if (event->type() == QEvent::ToolTip && !FSession->HintsInForce()) {
         return true;
     }

@@ -248,9 +248,19 @@ private:
     void ShowStaleMarks();
     void PasteRefused(int row, int col, const QString& text);
     void PasteTooLarge(const StringGrid& grid, const Session::PasteOutcome& outcome);
+    // The Edit menu's clipboard commands act on the grid that has or last
+    // had the focus (the coefficients before any had it); Paste only while
+    // that grid takes input.
+    StringGrid& EditGrid() const;
+    void FollowGridFocus(QObject* watched);
+    void MnuEditCopyClick();
+    void MnuEditPasteClick();
+    void MnuEditCopySystemClick();
+    void MnuEditSelectAllClick();
     void StatusBarMenu(const QPoint& point);
 
     std::unique_ptr<Session> FSession;
+    StringGrid* FEditGrid = nullptr;
     WindowSetup FSetup;
 
     // Commands, by id; the menus in the order of their table

@@ -39,12 +39,45 @@ void TMainWindow::SetUpGrids() {
         grid->Editor()->installEventFilter(this);
     }
     for (StringGrid* grid : Data().Grids()) {
+        grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
     }
     // The hints switch governs the condition number's hint as it does every other.
     Status().installEventFilter(this);
     Status().setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&Status(), &QWidget::customContextMenuRequested, this, &TMainWindow::StatusBarMenu);
+}
+
+StringGrid& TMainWindow::EditGrid() const {
+    return FEditGrid ? *FEditGrid : *Data().InpMatrix();
+}
+
+void TMainWindow::FollowGridFocus(QObject* watched) {
+    // Found from the focused object up, never through the data panel, which
+    // may already be half gone when the window closes.
+    for (QObject* object = watched; object; object = object->parent()) {
+        if (auto* grid = qobject_cast<StringGrid*>(object)) {
+            FEditGrid = grid;
+            Action(CommandId::EditPaste)->setEnabled(grid->Editor() != nullptr);
+            return;
+        }
+    }
+}
+
+void TMainWindow::MnuEditCopyClick() {
+    EditGrid().Copy(false, false);
+}
+
+void TMainWindow::MnuEditPasteClick() {
+    EditGrid().Paste();
+}
+
+void TMainWindow::MnuEditCopySystemClick() {
+    Data().InpMatrix()->CopySystem();
+}
+
+void TMainWindow::MnuEditSelectAllClick() {
+    EditGrid().SelectAllCells();
 }
 
 void TMainWindow::ShowStaleMarks() {

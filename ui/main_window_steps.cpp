@@ -8,12 +8,15 @@
 
 #include "ui/focus_return.h"
 #include "ui/steps_window.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace kovrin {
 
@@ -34,6 +37,15 @@ StepsWindow& TMainWindow::Steps() {
 
 void TMainWindow::MnuViewStepsClick() {
     StepsWindow& steps = Steps();
+    if (!steps.Placed()) {
+        // Beside this window, so that neither hides the other.
+        const QSize frame = steps.frameGeometry().size() - steps.size();
+        const QRect place =
+            WindowPlacement::Beside(frameGeometry(), steps.frameGeometry().size(),
+                                    StepsWindow::LeastSize + frame, screen()->availableGeometry());
+        steps.move(place.topLeft());
+        steps.resize(place.size() - frame);
+    }
     steps.show();
     steps.raise();
     steps.activateWindow();
@@ -57,6 +69,11 @@ QFileDialog& TMainWindow::StepsSaveDialog() {
 void TMainWindow::MnuFileSaveStepsClick() {
     Run([this] {
         QFileDialog& dialog = StepsSaveDialog();
+        // The steps of a data file go beside it, under its name.
+        if (const QFileInfo dataFile(FSession->FileName()); !FSession->FileName().isEmpty()) {
+            dialog.setDirectory(dataFile.absolutePath());
+            dialog.selectFile(dataFile.completeBaseName() + QLatin1Char('.') + dialog.defaultSuffix());
+        }
         QString name;
         {
             const FocusReturn focus;

@@ -137,11 +137,10 @@ void StepsWindow::Update() {
     FSteps = nullptr;
     if (system && form.Exact && system->FRowCount > AsyncOrder) {
         FComputing = true;
-        FWatcher->setFuture(QtConcurrent::run(
-            [state = *system, form] {
-                const FlintThreadCleanup cleanup;
-                return std::shared_ptr<const StepTexts>(StepsOf(state, form));
-            }));
+        FWatcher->setFuture(QtConcurrent::run([state = *system, form] {
+            const FlintThreadCleanup cleanup;
+            return std::shared_ptr<const StepTexts>(StepsOf(state, form));
+        }));
         ShowSteps();
         return;
     }
@@ -259,6 +258,10 @@ StepsSettings StepsWindow::CurrentSettings() const {
     return settings;
 }
 
+bool StepsWindow::Placed() const {
+    return FWasShown || (FApplied.Left != StepsSettings::NoPlace && FApplied.Top != StepsSettings::NoPlace);
+}
+
 void StepsWindow::ApplySettings(const StepsSettings& settings) {
     FApplied = settings;
     {
@@ -268,7 +271,7 @@ void StepsWindow::ApplySettings(const StepsSettings& settings) {
         ChkIdentity->setChecked(settings.Identity);
     }
     ShowSteps();
-    resize(std::max(200, settings.Width), std::max(150, settings.Height));
+    resize(QSize(settings.Width, settings.Height).expandedTo(LeastSize));
     if (settings.Left != StepsSettings::NoPlace && settings.Top != StepsSettings::NoPlace) {
         move(settings.Left, settings.Top);
     }

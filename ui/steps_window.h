@@ -44,6 +44,8 @@ class StepsWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int AsyncOrder = 12;
+    // Below this the options and the table have no room.
+    static constexpr QSize LeastSize{200, 150};
 
     StepsWindow(const Session& session, QWidget* parent);
 
@@ -62,6 +64,10 @@ public:
     // The place and size shown last, or those applied while never shown.
     StepsSettings CurrentSettings() const;
     void ApplySettings(const StepsSettings& settings);
+    // False until the window was shown or given a place by the settings:
+    // until then the window manager would choose one, maybe over the main
+    // window.
+    bool Placed() const;
     void Retranslate();
 
     QTableView* Table() const { return FTable; }

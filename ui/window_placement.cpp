@@ -40,6 +40,40 @@ QRect WindowPlacement::FitArea(const QRect& outer, bool hasPosition, const QRect
     return fitted;
 }
 
+QRect WindowPlacement::Beside(const QRect& main, const QSize& size, const QSize& least, const QRect& area) {
+    // Right of main, left of it, below and above it, in the order tried.
+    const QRect rooms[] = {
+        QRect(QPoint(main.right() + 1, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(main.left() - 1, area.bottom())),
+        QRect(QPoint(area.left(), main.bottom() + 1), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), main.top() - 1)),
+    };
+    const auto holds = [](const QRect& room, const QSize& wanted) {
+        return room.width() >= wanted.width() && room.height() >= wanted.height();
+    };
+    const auto space = [](const QRect& room) { return qint64(room.width()) * room.height(); };
+    int chosen = -1;
+    for (int side = 0; side < 4 && chosen < 0; ++side) {
+        if (holds(rooms[side], size))
+            chosen = side;
+    }
+    if (chosen < 0) {
+        for (int side = 0; side < 4; ++side) {
+            if (holds(rooms[side], least) && (chosen < 0 || space(rooms[side]) > space(rooms[chosen])))
+                chosen = side;
+        }
+    }
+    if (chosen < 0)
+        return FitArea(QRect(main.topLeft(), size), true, area);
+    const QRect& room = rooms[chosen];
+    const QSize fitted = size.boundedTo(room.size());
+    const QPoint wanted = chosen == 0   ? QPoint(room.left(), main.top())
+                          : chosen == 1 ? QPoint(room.right() + 1 - fitted.width(), main.top())
+                          : chosen == 2 ? QPoint(main.left(), room.top())
+                                        : QPoint(main.left(), room.bottom() + 1 - fitted.height());
+    return FitArea(QRect(wanted, fitted), true, room);
+}
+
 void WindowPlacement::Apply(const QRect& outer, bool hasPosition, bool maximized) {
     const QRect fitted = FitArea(outer, hasPosition, AvailableArea(outer, hasPosition, FWindow));
     FWanted = fitted;

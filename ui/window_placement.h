@@ -46,6 +46,13 @@ public:
     // The outer rectangle brought onto the available area: shrunk to fit,
     // then moved inside when hasPosition.
     static QRect FitArea(const QRect& outer, bool hasPosition, const QRect& area);
+    // The outer geometry of a window of that outer size opening beside
+    // another (its outer geometry main) within the area: in the first room
+    // that holds it whole, of those to the right and to the left (level with
+    // main's top) and below and above (level with main's left); else shrunk
+    // into the largest of them that holds the least size; else over main,
+    // as far inside the area as the size allows.
+    static QRect Beside(const QRect& main, const QSize& size, const QSize& least, const QRect& area);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

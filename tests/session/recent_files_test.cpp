@@ -5,6 +5,7 @@
 
 #include "files/recent_files_section.h"
 #include "files/settings.h"
+#include "session/settings_store.h"
 #include "tests/files/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,76 @@ TEST_F(RecentFilesSettingsTest, ReadingSkipsEmptyKeysAndRepeats) {
     list.Read(TIniFile(ini));
     EXPECT_EQ(Names(), (std::vector<std::string>{"b.dat", "a.dat"}));
 }
+
+// Two copies of the program started on one settings file: the other one
+// closes first, then this one.
+struct MergeCase {
+    const char* name;
+    std::vector<std::string> atStart; // oldest first
+    std::vector<std::string> otherAdded;
+    std::vector<std::string> thisAdded;
+    std::vector<std::string> thisRemoved;
+    std::vector<std::string> expected; // newest first
+};
+
+class RecentFilesMerge : public RecentFilesSettingsTest, public testing::WithParamInterface<MergeCase> {
+protected:
+    void CloseCopy(const RecentFiles& copy) {
+        ASSERT_TRUE(
+            WriteSettingsFile(QString::fromStdString(ini.string()), Settings{}, nullptr, copy).isEmpty());
+    }
+};
+
+TEST_P(RecentFilesMerge, TheCopyClosingLastKeepsTheOthersFiles) {
+    const MergeCase& c = GetParam();
+    RecentFiles seed;
+    for (const std::string& name : c.atStart)
+        seed.Add(File(name));
+    CloseCopy(seed);
+    RecentFiles other;
+    other.Read(TIniFile(ini));
+    list.Read(TIniFile(ini));
+    for (const std::string& name : c.otherAdded)
+        other.Add(File(name));
+    CloseCopy(other);
+    for (const std::string& name : c.thisAdded)
+        list.Add(File(name));
+    for (const std::string& name : c.thisRemoved)
+        list.Remove(File(name));
+    CloseCopy(list);
+    list.Read(TIniFile(ini));
+    EXPECT_EQ(Names(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecentFilesMerge,
+    testing::Values(MergeCase{"ThisCopysNewFilesThenTheOthers",
+                              {"1.dat", "2.dat", "3.dat", "4.dat", "5.dat", "6.dat"},
+                              {"x.dat"},
+                              {"y.dat"},
+                              {},
+                              {"y.dat", "x.dat", "6.dat", "5.dat", "4.dat", "3.dat"}},
+                    MergeCase{"AFileOpenedAgainComesFirst",
+                              {"a.dat", "b.dat", "c.dat"},
+                              {"x.dat"},
+                              {"a.dat"},
+                              {},
+                              {"a.dat", "x.dat", "c.dat", "b.dat"}},
+                    MergeCase{"AFileThisCopyLetGoStaysOut",
+                              {"a.dat", "b.dat", "c.dat"},
+                              {"x.dat"},
+                              {},
+                              {"b.dat"},
+                              {"x.dat", "c.dat", "a.dat"}},
+                    MergeCase{
+                        "OnlyTheOtherCopyUsedTheList", {}, {"x.dat", "y.dat"}, {}, {}, {"y.dat", "x.dat"}},
+                    MergeCase{"BothOpenedTheSameFile",
+                              {"a.dat"},
+                              {"b.dat"},
+                              {"b.dat", "c.dat"},
+                              {},
+                              {"c.dat", "b.dat", "a.dat"}}),
+    [](const testing::TestParamInfo<MergeCase>& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace kovrin

@@ -348,5 +348,24 @@ TEST(StepsAsLatex, WritesFractionsAndArrowLabels) {
     EXPECT_NE(tex.find("\\usepackage{amsmath}"), std::string::npos);
 }
 
+// [A | b] and [A | b | I] are bracketed arrays whose rules part A, b and I,
+// as the text and HTML forms show them.
+TEST(StepsAsLatex, RulesOffTheConstantsAndTheIdentity) {
+    struct Case {
+        const char* Name;
+        bool Identity;
+        const char* Columns;
+    };
+    for (const Case& c : {Case{"WithoutIdentity", false, "\\begin{array}{rrr|r}"},
+                          Case{"WithIdentity", true, "\\begin{array}{rrr|r|rrr}"}}) {
+        SCOPED_TRACE(c.Name);
+        const std::string tex =
+            StepsAsLatex(*StepsOf(Textbook, Fractions), {false, c.Identity, Language::English});
+        EXPECT_NE(tex.find(std::string("\\left[") + c.Columns), std::string::npos) << tex;
+        EXPECT_NE(tex.find("\\end{array}\\right]"), std::string::npos);
+        EXPECT_EQ(tex.find("bmatrix"), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace kovrin

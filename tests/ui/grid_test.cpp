@@ -44,6 +44,7 @@ private slots:
     void paste();
     void pasteInDutchNamesTheBadValueInDutch();
     void copySelectionsAndWholeGrids();
+    void editMenuActsOnTheGridLastFocused();
     void dragAndShiftArrowsSelectARectangle();
     void resultsScrollToTheFarCorner();
     void refusedTextIsMarkedWithTheValueHeld();
@@ -325,6 +326,50 @@ void GridTest::copySelectionsAndWholeGrids() {
     PickFromMenu(bar, panel, QStringLiteral("Copy with full precision"));
     QCOMPARE(Clipboard(), QStringLiteral("5.00000000000000000E+00"));
     QVERIFY(FBoxes->Seen().empty());
+}
+
+void GridTest::editMenuActsOnTheGridLastFocused() {
+    SolveExample();
+    QStringList items;
+    for (QAction* item : Find<QMenu>("MnuEdit")->actions()) {
+        if (!item->isSeparator())
+            items << item->objectName();
+    }
+    QCOMPARE(items, (QStringList{"MnuEditUndo", "MnuEditRedo", "MnuEditCopy", "MnuEditPaste",
+                                 "MnuEditCopySystem", "MnuEditSelectAll"}));
+    auto* paste = Find<QAction>("MnuEditPaste");
+    StringGrid* inverse = Grid("GridInverse");
+    QTest::mouseClick(inverse->viewport(), Qt::LeftButton, {},
+                      inverse->visualRect(inverse->model()->index(0, 0)).center());
+    QVERIFY(!paste->isEnabled());
+    // The focus on a button: the grid last focused is still the one meant,
+    // by the menu and by the keys alike.
+    auto* solve = Find<QWidget>("BtnSolve");
+    solve->setFocus();
+    QTRY_VERIFY(solve->hasFocus());
+    Run("MnuEditSelectAll");
+    Run("MnuEditCopy");
+    QCOMPARE(Clipboard(), QStringLiteral("0.6\t-0.2\n-0.2\t0.4\n"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(solve, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Clipboard(), QStringLiteral("0.6\t-0.2\n-0.2\t0.4\n"));
+
+    StringGrid* vector = Grid("GridInpVector");
+    vector->SetCurrentCell(1, 1);
+    vector->Editor()->setFocus();
+    QTRY_VERIFY(paste->isEnabled());
+    solve->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\n9\n"));
+    Run("MnuEditPaste");
+    QCOMPARE(FWindow->State().A(1, 3), Extended(7));
+    QCOMPARE(FWindow->State().A(2, 3), Extended(9));
+
+    PickFromMenu(vector, QStringLiteral("Copy system"));
+    const QString system = Clipboard();
+    QVERIFY(!system.isEmpty());
+    QGuiApplication::clipboard()->clear();
+    Run("MnuEditCopySystem");
+    QCOMPARE(Clipboard(), system);
 }
 
 void GridTest::dragAndShiftArrowsSelectARectangle() {

@@ -628,16 +628,25 @@ void MainWindowTest::standardKeysBesideTheProgramsOwn() {
 void MainWindowTest::enterPressesSolve_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QByteArray>("focus");
-    QTest::newRow("ReturnInACoefficientCell") << int(Qt::Key_Return) << QByteArray("GridInpMatrix");
-    QTest::newRow("KeypadEnterInAConstantCell") << int(Qt::Key_Enter) << QByteArray("GridInpVector");
-    QTest::newRow("ReturnInThePrecisionBox") << int(Qt::Key_Return) << QByteArray("EditPrecision");
-    QTest::newRow("ReturnInTheInverseGrid") << int(Qt::Key_Return) << QByteArray("GridInverse");
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("ReturnInACoefficientCell") << int(Qt::Key_Return) << QByteArray("GridInpMatrix") << none;
+    QTest::newRow("KeypadEnterInAConstantCell") << int(Qt::Key_Enter) << QByteArray("GridInpVector") << none;
+    QTest::newRow("ReturnInThePrecisionBox") << int(Qt::Key_Return) << QByteArray("EditPrecision") << none;
+    QTest::newRow("ReturnInTheInverseGrid") << int(Qt::Key_Return) << QByteArray("GridInverse") << none;
+    QTest::newRow("CtrlReturnInACoefficientCell")
+        << int(Qt::Key_Return) << QByteArray("GridInpMatrix") << ctrl;
+    QTest::newRow("CtrlEnterInTheRowCountBox") << int(Qt::Key_Enter) << QByteArray("EditRowCount") << ctrl;
+    QTest::newRow("CtrlReturnOnTheSolveButton") << int(Qt::Key_Return) << QByteArray("BtnSolve") << ctrl;
 }
 
-// Solve is the window's default button, so Enter solves wherever the user types.
+// Solve is the window's default button, so Enter (or Ctrl+Enter) solves
+// wherever the user types.
 void MainWindowTest::enterPressesSolve() {
     QFETCH(int, key);
     QFETCH(QByteArray, focus);
+    QFETCH(int, modifiers);
     EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
     FWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
@@ -646,7 +655,7 @@ void MainWindowTest::enterPressesSolve() {
         target = grid->Editor();
     }
     target->setFocus();
-    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(FWindow->State().FSolved);
     QCOMPARE(Grid("GridSolution")->Cells(1, 1), QStringLiteral(" 0.8"));
     QVERIFY(FBoxes->Seen().empty());

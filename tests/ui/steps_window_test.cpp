@@ -9,10 +9,12 @@
 #include "ui/adapters/steps_model.h"
 #include "ui/main_window.h"
 #include "ui/steps_window.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -41,6 +44,9 @@ private slots:
     void cleanup();
 
     void f4OpensTheWindowOnTheSolvedSystem();
+    void opensBesideTheMainWindowOnTheScreen();
+    void besidePlace_data();
+    void besidePlace();
     void followsEverySolveAndTheLanguage();
     void withoutAnEliminationSaysHowToGetOne();
     void followsTheFractionFormAndTheExactSwitch();
@@ -49,6 +55,7 @@ private slots:
     void stepsOfAnEarlierSystemAreDropped();
     void copiesTextHtmlAndLatex();
     void savesHtmlOrLatexByTheChosenKind();
+    void saveStepsStartsBesideTheDataFile();
     void printsToPdfWithoutAPrinter();
     void printCommandOpensQtsPrintDialog();
     void keepsItsPlaceAndOptionsInItsOwnSection();
@@ -108,6 +115,52 @@ void StepsWindowTest::f4OpensTheWindowOnTheSolvedSystem() {
     // The tool-bar button and the menu item are the same command.
     QVERIFY(Component<QWidget>(FWindow.get(), "BtnSteps")->isVisible());
     QCOMPARE(Component<QAction>(FWindow.get(), "MnuViewSteps")->shortcut(), QKeySequence(Qt::Key_F4));
+}
+
+// At the design sizes the two windows do not fit side by side on a screen
+// 1280 pixels wide: the Steps window goes below.
+void StepsWindowTest::opensBesideTheMainWindowOnTheScreen() {
+    FWindow->move(0, 0);
+    QTRY_COMPARE(FWindow->frameGeometry().topLeft(), QPoint(0, 0));
+    OpenWithF4();
+    const QRect steps = Steps().frameGeometry();
+    QVERIFY(!steps.intersects(FWindow->frameGeometry()));
+    QVERIFY(FWindow->screen()->availableGeometry().contains(steps));
+    QCOMPARE(steps.topLeft(), QPoint(0, FWindow->frameGeometry().bottom() + 1));
+    QCOMPARE(Steps().size(), QSize(StepsSettings{}.Width, StepsSettings{}.Height));
+}
+
+void StepsWindowTest::besidePlace_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("place");
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize steps(300, 300);
+    QTest::newRow("RightWhereItFits")
+        << QRect(10, 20, 500, 400) << steps << screen << QRect(510, 20, 300, 300);
+    QTest::newRow("LeftWhenTheRightIsShort")
+        << QRect(900, 20, 370, 400) << steps << screen << QRect(600, 20, 300, 300);
+    QTest::newRow("BelowWhenNeitherSideHoldsIt")
+        << QRect(100, 0, 1000, 500) << steps << screen << QRect(100, 500, 300, 300);
+    QTest::newRow("AboveWhenBelowIsShort")
+        << QRect(100, 600, 1000, 400) << steps << screen << QRect(100, 300, 300, 300);
+    QTest::newRow("LiftedAboveTheBottom")
+        << QRect(10, 900, 300, 100) << steps << screen << QRect(310, 724, 300, 300);
+    QTest::newRow("ShrunkIntoTheLargestRoom")
+        << QRect(0, 0, 1000, 750) << steps << screen << QRect(0, 750, 300, 274);
+    QTest::newRow("OverItWhenNoRoomHoldsTheLeastSize")
+        << QRect(0, 0, 1200, 950) << steps << screen << QRect(0, 0, 300, 300);
+    QTest::newRow("OnASecondScreen") << QRect(1300, 100, 800, 600) << QSize(500, 400)
+                                     << QRect(1280, 0, 1920, 1080) << QRect(2100, 100, 500, 400);
+}
+
+void StepsWindowTest::besidePlace() {
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QRect, area);
+    QFETCH(QRect, place);
+    QCOMPARE(WindowPlacement::Beside(main, size, QSize(200, 150), area), place);
 }
 
 void StepsWindowTest::followsEverySolveAndTheLanguage() {
@@ -257,7 +310,7 @@ void StepsWindowTest::copiesTextHtmlAndLatex() {
     QVERIFY(data->html().contains(QStringLiteral("<table class=\"matrix\">")));
     QVERIFY(data->text().contains(QStringLiteral("R1 <-> R2")));
     QTest::mouseClick(Component<QPushButton>(&Steps(), "BtnCopyLatex"), Qt::LeftButton);
-    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin{bmatrix}")));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\begin{array}")));
 }
 
 void StepsWindowTest::savesHtmlOrLatexByTheChosenKind() {
@@ -289,6 +342,34 @@ void StepsWindowTest::savesHtmlOrLatexByTheChosenKind() {
     QVERIFY(Contents(FDir->filePath(QStringLiteral("steps.tex"))).startsWith("\\documentclass{article}"));
     // A folder that does not exist: the user is told, and nothing else happens.
     QVERIFY(!Steps().SaveSteps(FDir->filePath(QStringLiteral("missing/steps.html"))));
+}
+
+// The steps of a data file go beside it under its name, in the kind of
+// file chosen last.
+void StepsWindowTest::saveStepsStartsBesideTheDataFile() {
+    FBoxes.reset(); // the script answers the dialogs here
+    EnterTextbook();
+    QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("data")));
+    QVERIFY(FWindow->Model().SaveAs(FDir->filePath(QStringLiteral("data/text.book.dat"))));
+    Solve();
+    ModalAnswerer script;
+    script.Cancel();
+    script.Then([](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        files->selectNameFilter(QStringLiteral("LaTeX files (*.tex)"));
+        emit files->filterSelected(QStringLiteral("LaTeX files (*.tex)"));
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    script.Cancel();
+    for (int i = 0; i < 3; ++i) {
+        Component<QAction>(FWindow.get(), "MnuFileSaveSteps")->trigger();
+    }
+    QVERIFY(script.Done());
+    const QString folder = QDir(FDir->filePath(QStringLiteral("data"))).absolutePath();
+    QCOMPARE(script.Seen().value(0).Directory, folder);
+    QCOMPARE(script.Seen().value(0).FileName, QStringLiteral("text.book.html"));
+    QCOMPARE(script.Seen().value(2).Directory, folder);
+    QCOMPARE(script.Seen().value(2).FileName, QStringLiteral("text.book.tex"));
 }
 
 void StepsWindowTest::printsToPdfWithoutAPrinter() {

@@ -50,6 +50,7 @@ private slots:
     void shortAndLongFilesAreReportedAndMarked_data();
     void shortAndLongFilesAreReportedAndMarked();
     void editMenuUndoesAndRedoesByKeys();
+    void rowCountBoxLeavesUndoKeysToTheWindow();
     void undoingAnOpenGivesBackTheSystemAndName();
 
 private:
@@ -343,6 +344,28 @@ void TypedKeptTest::editMenuUndoesAndRedoesByKeys() {
     QCOMPARE(undo->text(), QStringLiteral("&Ongedaan maken: typen in rij 2, kolom 1"));
     QCOMPARE(redo->text(), QStringLiteral("&Opnieuw: aantal rijen 4"));
     QVERIFY(FBoxes->Seen().empty());
+}
+
+void TypedKeptTest::rowCountBoxLeavesUndoKeysToTheWindow() {
+    // The box's own text undo would only give back its last text, as a new
+    // change of N; the window's steps reach past it to the typing before.
+    FillNumbered(2);
+    Type("GridInpMatrix", 1, 2, QStringLiteral("7"));
+    auto* box = Find<SpinEdit>("EditRowCount");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    SetOrder(4);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FWindow->State().FRowCount, 2);
+    QCOMPARE(box->Value(), 2);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FWindow->State().A(2, 1), Extended(21));
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(FWindow->State().A(2, 1), Extended(7));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(FWindow->State().FRowCount, 4);
+    QCOMPARE(box->Value(), 4);
+    QVERIFY(!Find<QAction>("MnuEditRedo")->isEnabled());
 }
 
 void TypedKeptTest::undoingAnOpenGivesBackTheSystemAndName() {

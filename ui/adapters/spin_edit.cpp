@@ -1,5 +1,7 @@
 #include "ui/adapters/spin_edit.h"
 
+#include "ui/adapters/undo_keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,6 +82,15 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
         result |= StepDownEnabled;
     }
     return result;
+}
+
+bool SpinEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && UndoKey(*static_cast<QKeyEvent*>(event))) {
+        // Left unaccepted: a change of N is one of the document's steps, and
+        // the box's own undo would only make it a new one.
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -12,7 +12,9 @@
 //   page keys nor the mouse wheel change it;
 // - of the printable keys it takes only digits, "+", "-" and the decimal
 //   separator (SetDecimalSeparator, "." at first), and it refuses Enter;
-//   refused keys beep.
+//   refused keys beep;
+// - the undo and redo keys (undo_keys.h) go to the window's commands, not to
+//   the box's own undo of its text.
 
 #include <QAbstractSpinBox>
 
@@ -43,6 +45,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

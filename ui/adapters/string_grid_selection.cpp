@@ -5,6 +5,7 @@
 #include "ui/adapters/string_grid.h"
 
 #include "session/clipboard_text.h"
+#include "ui/adapters/undo_keys.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -28,13 +29,6 @@ void PutOnClipboard(const TextBlock& block) {
     data->setText(JoinClipboardText(block));
     data->setHtml(HtmlTable(block));
     QGuiApplication::clipboard()->setMimeData(data);
-}
-
-bool UndoKey(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
-           (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
-           (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
 } // namespace
