@@ -1,11 +1,13 @@
 #include "session/solve_command.h"
 
 #include "core/condition_number.h"
+#include "core/defaults.h"
 #include "core/elimination.h"
 #include "core/exact_general_solution.h"
 #include "core/exact_solver.h"
 #include "core/exact_text.h"
 #include "files/equation_file.h"
+#include "session/command_file.h"
 #include "session/condition_report.h"
 #include "session/general_solution_words.h"
 #include "session/solve_output.h"
@@ -53,10 +55,21 @@ std::optional<Choices> ReadChoices(const QCommandLineParser& parser, QString& co
         complaint = QStringLiteral("the precision is no whole number");
         return std::nullopt;
     }
+    if (c.Precision < MinPrecision || c.Precision > MaxPrecision) {
+        complaint = QStringLiteral("the precision must be %1 to %2").arg(MinPrecision).arg(MaxPrecision);
+        return std::nullopt;
+    }
     if (parser.isSet(QStringLiteral("digits"))) {
         c.Digits = parser.value(QStringLiteral("digits")).toInt(&ok);
         if (!ok) {
             complaint = QStringLiteral("the digits are no whole number");
+            return std::nullopt;
+        }
+        const bool fixed = c.Format == FloatFormat::Number;
+        const int least = fixed ? MinFixedPointDigits : MinExponentDigits;
+        const int most = fixed ? MaxFixedPointDigits : MaxExponentDigits;
+        if (c.Digits < least || c.Digits > most) {
+            complaint = QStringLiteral("the digits must be %1 to %2").arg(least).arg(most);
             return std::nullopt;
         }
     }
@@ -244,19 +257,18 @@ SolveCommandResult RunSolveCommand(const QStringList& arguments) {
         return Refused(complaint);
     }
     EquationState state;
-    try {
-        if (LoadEquationFile(std::filesystem::path(choices->File.toStdString()), state) !=
-            LoadResult::Loaded) {
-            return Refused(EnglishText(TextId::FileFormatWrong));
-        }
-    } catch (const std::runtime_error& error) {
-        return Refused(QString::fromStdString(error.what()));
+    const CommandFile file = ReadCommandFile(choices->File, state);
+    if (!file.Loaded) {
+        return Refused(file.Messages.join(QLatin1Char(' ')));
     }
     const SolveResults results = Solve(state, *choices);
     SolveCommandResult outcome;
+    for (const QString& note : file.Messages) {
+        outcome.Error += QStringLiteral("kovrin: %1\n").arg(note);
+    }
     outcome.ExitCode = results.Solved ? 0 : 1;
     if (!results.Solved && results.Overflowed && !results.Exact) {
-        outcome.Error = QStringLiteral("kovrin: Floating point overflow\n");
+        outcome.Error += QStringLiteral("kovrin: Floating point overflow\n");
     }
     switch (choices->Form) {
     case Output::Csv:

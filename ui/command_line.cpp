@@ -18,10 +18,30 @@ namespace {
 // the X11 platform): the platform takes them off the arguments when it uses
 // them, and those it leaves (-geometry on another platform) are no error.
 void AcceptQtOptions(QCommandLineParser& parser) {
-    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-                                     "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
-                                     "geometry", "title", "name", "style", "stylesheet", "visual", "ncols",
-                                     "im", "inputstyle", "fn", "font", "bg", "fg", "btn"};
+    const char* const withValue[] = {"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qmljsdebugger",
+                                     "qwindowgeometry",
+                                     "qwindowicon",
+                                     "qwindowtitle",
+                                     "session",
+                                     "display",
+                                     "geometry",
+                                     "title",
+                                     "name",
+                                     "style",
+                                     "stylesheet",
+                                     "visual",
+                                     "ncols",
+                                     "im",
+                                     "inputstyle",
+                                     "fn",
+                                     "font",
+                                     "bg",
+                                     "fg",
+                                     "btn"};
     const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -33,6 +53,24 @@ void AcceptQtOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// What is wrong with options the parser took each on its own: empty for none.
+QString Complaint(const QCommandLineParser& parser) {
+    const bool solve = parser.isSet(QStringLiteral("solve"));
+    const bool steps = parser.isSet(QStringLiteral("steps"));
+    if (solve && steps) {
+        return QStringLiteral("--solve and --steps cannot be combined");
+    }
+    if (solve || steps) {
+        return {};
+    }
+    for (const char* name : {"form", "precision", "digits", "decimal-comma", "no-exact", "output"}) {
+        if (parser.isSet(QString::fromLatin1(name))) {
+            return QStringLiteral("--%1 needs --solve or --steps").arg(QString::fromLatin1(name));
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -56,7 +94,7 @@ bool AnswersOnTerminal(const QStringList& arguments) {
     DescribeCommandLine(parser);
     // An unknown option or a second file is told on the terminal too: a
     // GUI application could not even start without a display.
-    if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
+    if (!parser.parse(arguments) || parser.positionalArguments().size() > 1 || !Complaint(parser).isEmpty()) {
         return true;
     }
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
@@ -67,6 +105,10 @@ QString ProcessCommandLine(const QCoreApplication& application) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(application);
+    if (const QString complaint = Complaint(parser); !complaint.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", ProgramCommand, complaint.toLocal8Bit().constData());
+        std::exit(2);
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         // Told the way QCommandLineParser tells its own errors.

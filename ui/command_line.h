@@ -11,7 +11,8 @@
 // StartFile is the FILE of the arguments that Qt left
 // (QCoreApplication::arguments()), empty for none. Neither throws; an unknown
 // option or a second file is reported by ProcessCommandLine on the
-// terminal, ending the program with code 1.
+// terminal, ending the program with code 1; --solve with --steps, or an
+// option of theirs (--form ...) without either, with code 2.
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,8 @@
 #include "ui/steps_command.h"
 
+#include "core/defaults.h"
 #include "files/equation_file.h"
+#include "session/command_file.h"
 #include "session/session.h"
 #include "session/solve_command.h"
 
@@ -106,10 +108,17 @@ std::optional<StepsCommand> ParseStepsCommand(const QStringList& arguments, QStr
         error = QStringLiteral("unknown form \"%1\"").arg(parser.value(FormOption));
     } else if (!TakeNumber(parser.value(PrecisionOption), form.Precision)) {
         error = QStringLiteral("the precision is no whole number");
+    } else if (form.Precision < MinPrecision || form.Precision > MaxPrecision) {
+        error = QStringLiteral("the precision must be %1 to %2").arg(MinPrecision).arg(MaxPrecision);
     } else {
-        form.Digits = form.Format == FloatFormat::Number ? 4 : 2;
+        const bool fixed = form.Format == FloatFormat::Number;
+        form.Digits = fixed ? DefaultFixedPointDigits : DefaultExponentDigits;
+        const int least = fixed ? MinFixedPointDigits : MinExponentDigits;
+        const int most = fixed ? MaxFixedPointDigits : MaxExponentDigits;
         if (parser.isSet(DigitsOption) && !TakeNumber(parser.value(DigitsOption), form.Digits)) {
             error = QStringLiteral("the digits are no whole number");
+        } else if (form.Digits < least || form.Digits > most) {
+            error = QStringLiteral("the digits must be %1 to %2").arg(least).arg(most);
         }
     }
     return command;
@@ -117,15 +126,11 @@ std::optional<StepsCommand> ParseStepsCommand(const QStringList& arguments, QStr
 
 int RunStepsCommand(const StepsCommand& command, std::FILE* out, std::FILE* err) {
     EquationState state;
-    try {
-        if (LoadEquationFile(std::filesystem::path(command.File.toStdString()), state) !=
-            LoadResult::Loaded) {
-            std::fprintf(err, "kovrin: %s: %s\n", command.File.toLocal8Bit().constData(),
-                         std::string(Msg(Language::English, TextId::FileFormatWrong)).c_str());
-            return 2;
-        }
-    } catch (const std::exception& failure) {
-        std::fprintf(err, "kovrin: %s: %s\n", command.File.toLocal8Bit().constData(), failure.what());
+    const CommandFile file = ReadCommandFile(command.File, state);
+    for (const QString& line : file.Messages) {
+        std::fprintf(err, "kovrin: %s\n", line.toLocal8Bit().constData());
+    }
+    if (!file.Loaded) {
         return 2;
     }
     const std::string document = Document(*StepsOf(state, command.Form), command.Output);

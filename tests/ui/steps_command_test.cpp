@@ -47,9 +47,9 @@ void StepsCommandTest::takesTheOptions_data() {
         << QStringList{"--form", "fixed", "--output", "latex"} << StepsOutput::Latex << true << false
         << static_cast<int>(FloatFormat::Number) << 6 << 4 << '.';
     QTest::newRow("80-bit exponent, comma, precision as given")
-        << QStringList{"--no-exact", "--form", "exponent",        "--precision", "40",
+        << QStringList{"--no-exact", "--form", "exponent",        "--precision", "18",
                        "--digits",   "3",      "--decimal-comma", "--output",    "html"}
-        << StepsOutput::Html << false << false << static_cast<int>(FloatFormat::Exponent) << 40 << 3 << ',';
+        << StepsOutput::Html << false << false << static_cast<int>(FloatFormat::Exponent) << 18 << 3 << ',';
 }
 
 void StepsCommandTest::takesTheOptions() {
@@ -146,11 +146,13 @@ void StepsCommandTest::reportsAFileItCannotRead() {
     const Printed wrong = Run(command);
     QCOMPARE(wrong.Code, 2);
     QCOMPARE(wrong.Out, QByteArray());
-    QCOMPARE(wrong.Err, "kovrin: " + file.toLocal8Bit() + ": File format or data incorrect\n");
+    QCOMPARE(wrong.Err, "kovrin: The file " + file.toLocal8Bit() +
+                            " gives 1 as the number of rows; a system has 2 to 25 rows.\n");
     command.File = dir.filePath(QStringLiteral("missing.dat"));
     const Printed missing = Run(command);
     QCOMPARE(missing.Code, 2);
-    QVERIFY(missing.Err.startsWith("kovrin: " + command.File.toLocal8Bit() + ": "));
+    QCOMPARE(missing.Err,
+             "kovrin: File not found: " + command.File.toLocal8Bit() + " (No such file or directory)\n");
 }
 
 QTEST_MAIN(StepsCommandTest)
