@@ -205,11 +205,11 @@ Notation LatexNotation() {
 
 // Right-aligned columns with a rule before b and before I.
 std::string LatexColumns(int order, int columns) {
-    std::string spec;
+    std::string alignment;
     for (int j = 1; j <= columns; ++j) {
-        spec += (j == order + 1 || j == order + 2) ? "|r" : "r";
+        alignment += (j == order + 1 || j == order + 2) ? "|r" : "r";
     }
-    return spec;
+    return alignment;
 }
 
 std::string LatexMatrix(const StepTexts& steps, const StepBlock& block, int columns) {
