@@ -3,13 +3,13 @@
 
 #include "core/float_environment.h"
 #include "core/program_identity.h"
+#include "session/command_line.h"
 #include "session/program_files.h"
 #include "session/solve_command.h"
-#include "ui/command_line.h"
+#include "session/steps_command.h"
 #include "ui/exit_after_paint.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
-#include "ui/steps_command.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -27,6 +27,33 @@ QStringList RawArguments(int argc, char* argv[]) {
     return arguments;
 }
 
+// Help, the version, --solve and --steps: printed on the terminal, no
+// display needed.
+int AnswerWithoutWindow(kovrin::CommandLine& line, int argc, char* argv[]) {
+    const QCoreApplication terminal(argc, argv);
+    switch (line.Asked()) {
+    case kovrin::CommandAsked::Solve: {
+        const kovrin::SolveCommandResult result = kovrin::RunSolveCommand(line);
+        std::fputs(result.Output.toLocal8Bit().constData(), stdout);
+        std::fputs(result.Error.toLocal8Bit().constData(), stderr);
+        return result.ExitCode;
+    }
+    case kovrin::CommandAsked::Steps: {
+        QString error;
+        const auto steps = kovrin::ParseStepsCommand(line, error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", kovrin::ProgramCommand, error.toLocal8Bit().constData());
+            return 2;
+        }
+        return kovrin::RunStepsCommand(*steps, stdout, stderr);
+    }
+    case kovrin::CommandAsked::Terminal:
+    case kovrin::CommandAsked::Window:
+        break;
+    }
+    return kovrin::AnswerOnTerminal(line);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -39,35 +66,16 @@ int main(int argc, char* argv[]) {
     const std::string_view version = kovrin::ProgramVersion();
     QCoreApplication::setApplicationVersion(
         QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size())));
-    // Help and version are answered without a display: a GUI application
-    // would need one before it could parse anything.
-    if (kovrin::AnswersOnTerminal(RawArguments(argc, argv))) {
-        const QCoreApplication terminal(argc, argv);
-        kovrin::ProcessCommandLine(terminal);
-        return 0;
-    }
-    // Results for scripts: no display, no settings, no window.
-    if (kovrin::AsksToSolve(RawArguments(argc, argv))) {
-        const QCoreApplication terminal(argc, argv);
-        const kovrin::SolveCommandResult result = kovrin::RunSolveCommand(QCoreApplication::arguments());
-        std::fputs(result.Output.toLocal8Bit().constData(), stdout);
-        std::fputs(result.Error.toLocal8Bit().constData(), stderr);
-        return result.ExitCode;
-    }
-    // The steps, too, are printed without a window or a display.
-    QString stepsError;
-    if (const auto steps = kovrin::ParseStepsCommand(RawArguments(argc, argv), stepsError)) {
-        if (!stepsError.isEmpty()) {
-            std::fprintf(stderr, "%s: %s\n", kovrin::ProgramCommand, stepsError.toLocal8Bit().constData());
-            return 2;
-        }
-        return kovrin::RunStepsCommand(*steps, stdout, stderr);
+    // Parsed before any application object exists: a GUI application would
+    // need a display before it could parse anything.
+    kovrin::CommandLine line(RawArguments(argc, argv));
+    if (line.Asked() != kovrin::CommandAsked::Window) {
+        return AnswerWithoutWindow(line, argc, argv);
     }
     QApplication application(argc, argv);
-    const QString startFile = kovrin::ProcessCommandLine(application);
     QApplication::setWindowIcon(kovrin::ProgramIcon());
     kovrin::WindowSetup setup{kovrin::ProgramSettingsFile(), kovrin::RegionalSeparators()};
-    setup.StartFile = startFile;
+    setup.StartFile = line.StartFile();
     kovrin::TMainWindow window(std::move(setup));
     window.show();
     // For timing the start-up from outside.

@@ -8,13 +8,13 @@
 #include "core/exact_text.h"
 #include "files/equation_file.h"
 #include "session/command_file.h"
+#include "session/command_line.h"
 #include "session/condition_report.h"
 #include "session/general_solution_words.h"
 #include "session/solve_output.h"
 #include "texts/texts.h"
 
 #include <optional>
-#include <stdexcept>
 
 namespace kovrin {
 
@@ -24,59 +24,19 @@ enum class Output { Text, Csv, Json };
 
 struct Choices {
     QString File;
-    bool Fraction = false;
-    FloatFormat Format = FloatFormat::General;
-    int Precision = 6;
-    int Digits = 2;
-    Separators Marks{'.', ','};
-    bool Exact = true;
+    StepsForm Shown;
     Output Form = Output::Text;
 };
 
 // The options as given, or the one-line complaint.
 std::optional<Choices> ReadChoices(const QCommandLineParser& parser, QString& complaint) {
+    const std::optional<StepsForm> form = ReadFormOptions(parser, complaint);
+    if (!form) {
+        return std::nullopt;
+    }
     Choices c;
     c.File = parser.value(QStringLiteral("solve"));
-    const QString form = parser.value(QStringLiteral("form"));
-    if (form == QLatin1String("exponent")) {
-        c.Format = FloatFormat::Exponent;
-    } else if (form == QLatin1String("fixed")) {
-        c.Format = FloatFormat::Number;
-        c.Digits = 4;
-    } else if (form == QLatin1String("fraction")) {
-        c.Fraction = true;
-    } else if (form != QLatin1String("automatic")) {
-        complaint = QStringLiteral("unknown form \"%1\"").arg(form);
-        return std::nullopt;
-    }
-    bool ok = true;
-    c.Precision = parser.value(QStringLiteral("precision")).toInt(&ok);
-    if (!ok) {
-        complaint = QStringLiteral("the precision is no whole number");
-        return std::nullopt;
-    }
-    if (c.Precision < MinPrecision || c.Precision > MaxPrecision) {
-        complaint = QStringLiteral("the precision must be %1 to %2").arg(MinPrecision).arg(MaxPrecision);
-        return std::nullopt;
-    }
-    if (parser.isSet(QStringLiteral("digits"))) {
-        c.Digits = parser.value(QStringLiteral("digits")).toInt(&ok);
-        if (!ok) {
-            complaint = QStringLiteral("the digits are no whole number");
-            return std::nullopt;
-        }
-        const bool fixed = c.Format == FloatFormat::Number;
-        const int least = fixed ? MinFixedPointDigits : MinExponentDigits;
-        const int most = fixed ? MaxFixedPointDigits : MaxExponentDigits;
-        if (c.Digits < least || c.Digits > most) {
-            complaint = QStringLiteral("the digits must be %1 to %2").arg(least).arg(most);
-            return std::nullopt;
-        }
-    }
-    if (parser.isSet(QStringLiteral("decimal-comma"))) {
-        c.Marks = {',', '.'};
-    }
-    c.Exact = !parser.isSet(QStringLiteral("no-exact"));
+    c.Shown = *form;
     const QString output = parser.value(QStringLiteral("output"));
     if (output == QLatin1String("csv")) {
         c.Form = Output::Csv;
@@ -99,21 +59,20 @@ QString FullFraction(const Rational& value) {
 // JSON the Fraction form is the full fraction, for the programs that read it.
 class ExactTexts {
 public:
-    explicit ExactTexts(const Choices& c) : FChoices(c) {}
+    explicit ExactTexts(const Choices& c)
+        : FForm(c.Shown.Form), FFraction(c.Shown.Fraction), FJson(c.Form == Output::Json) {}
     QString operator()(const Rational& value) const {
-        if (!FChoices.Fraction) {
+        if (!FFraction) {
             return QString::fromStdString(
-                FormatExact(value, FChoices.Format, FChoices.Precision, FChoices.Digits, FChoices.Marks));
+                FormatExact(value, FForm.Format, FForm.Precision, FForm.Digits, FForm.Marks));
         }
-        return FChoices.Form == Output::Json
-                   ? FullFraction(value)
-                   : QString::fromStdString(FormatFraction(value, FChoices.Precision, FChoices.Marks));
+        return FJson ? FullFraction(value)
+                     : QString::fromStdString(FormatFraction(value, FForm.Precision, FForm.Marks));
     }
     QString operator()(const Quotient& value) const {
-        return FChoices.Fraction
-                   ? (*this)(value.Reduced())
-                   : QString::fromStdString(FormatExact(value, FChoices.Format, FChoices.Precision,
-                                                        FChoices.Digits, FChoices.Marks));
+        return FFraction ? (*this)(value.Reduced())
+                         : QString::fromStdString(
+                               FormatExact(value, FForm.Format, FForm.Precision, FForm.Digits, FForm.Marks));
     }
     QStringList operator()(const std::vector<Rational>& values) const {
         QStringList texts;
@@ -124,7 +83,9 @@ public:
     }
 
 private:
-    const Choices& FChoices;
+    const NumberForm& FForm;
+    bool FFraction;
+    bool FJson;
 };
 
 void FillUnique(const ExactSolution& exact, const ExactTexts& text, const Choices& c, SolveResults& r) {
@@ -140,7 +101,7 @@ void FillUnique(const ExactSolution& exact, const ExactTexts& text, const Choice
         }
         r.Inverse << row;
     }
-    r.Condition = ReportExactCondition(exact.Condition, c.Marks).Text;
+    r.Condition = ReportExactCondition(exact.Condition, c.Shown.Form.Marks).Text;
 }
 
 void FillSingular(const GeneralSolution& general, const ExactTexts& text, SolveResults& r) {
@@ -157,10 +118,13 @@ void FillSingular(const GeneralSolution& general, const ExactTexts& text, SolveR
     r.Words = GeneralSolutionWords(general, Language::English, text);
 }
 
-void FillRounded(const EquationState& state, const Choices& c, SolveResults& r) {
+// The 80-bit results, with the warning the window shows in red when
+// rounding may have spoilt digits that are shown.
+void FillRounded(const EquationState& state, const NumberForm& form, SolveResults& r) {
     const int n = state.FRowCount;
     const auto rounded = [&](Extended value) {
-        return QString::fromStdString(FormatValue(value, c.Format, c.Precision, c.Digits, c.Marks));
+        return QString::fromStdString(
+            FormatValue(value, form.Format, form.Precision, form.Digits, form.Marks));
     };
     r.Kind = QStringLiteral("unique");
     r.Rank = n;
@@ -173,7 +137,11 @@ void FillRounded(const EquationState& state, const Choices& c, SolveResults& r) 
         }
         r.Inverse << row;
     }
-    r.Condition = ReportCondition(ConditionNumber(state), c.Precision, c.Marks).Text;
+    const ConditionReport condition = ReportCondition(ConditionNumber(state), form.Precision, form.Marks);
+    r.Condition = condition.Text;
+    if (condition.Warning) {
+        r.Warning = EnglishText(TextId::ConditionHint).arg(condition.TrustedDigits);
+    }
 }
 
 SolveResults Solve(EquationState& state, const Choices& c) {
@@ -184,7 +152,8 @@ SolveResults Solve(EquationState& state, const Choices& c) {
     } catch (const FloatingPointOverflow&) {
         r.Overflowed = true;
     }
-    if (c.Exact && PredictExactSeconds(state) <= ExactBudgetSeconds) {
+    const bool affordable = PredictExactSeconds(state) <= ExactBudgetSeconds;
+    if (c.Shown.Exact && affordable) {
         r.Exact = true;
         const ExactTexts text(c);
         const ExactSolution exact = SolveExactly(state);
@@ -196,9 +165,10 @@ SolveResults Solve(EquationState& state, const Choices& c) {
         }
         return r;
     }
+    r.Rounded = c.Shown.Exact ? RoundedWhy::TooCostly : RoundedWhy::SwitchedOff;
     r.Solved = state.FSolved && !r.Overflowed;
     if (r.Solved) {
-        FillRounded(state, c, r);
+        FillRounded(state, c.Shown.Form, r);
     }
     return r;
 }
@@ -209,42 +179,9 @@ SolveCommandResult Refused(const QString& complaint) {
 
 } // namespace
 
-void AddSolveOptions(QCommandLineParser& parser) {
-    parser.addOptions({
-        {QStringLiteral("solve"),
-         QStringLiteral("Print the results of the data file FILE and end (no window)."),
-         QStringLiteral("FILE")},
-        {QStringLiteral("form"),
-         QStringLiteral("With --solve or --steps: the display form, automatic, exponent, fixed or fraction."),
-         QStringLiteral("form"), QStringLiteral("automatic")},
-        {QStringLiteral("precision"),
-         QStringLiteral("With --solve or --steps: significant digits (default 6)."), QStringLiteral("P"),
-         QStringLiteral("6")},
-        {QStringLiteral("digits"),
-         QStringLiteral("With --solve or --steps: exponent digits, or decimals in fixed (2; 4)."),
-         QStringLiteral("G")},
-        {QStringLiteral("decimal-comma"),
-         QStringLiteral("With --solve or --steps: the comma as decimal separator.")},
-        {QStringLiteral("no-exact"),
-         QStringLiteral("With --solve or --steps: the 80-bit elimination's results only.")},
-        {QStringLiteral("output"),
-         QStringLiteral(
-             "With --solve: text, csv or json; with --steps: text, json, latex or html (default text)."),
-         QStringLiteral("output"), QStringLiteral("text")},
-    });
-}
-
-bool AsksToSolve(const QStringList& arguments) {
-    QCommandLineParser parser;
-    AddSolveOptions(parser);
-    parser.parse(arguments);
-    return parser.isSet(QStringLiteral("solve"));
-}
-
-SolveCommandResult RunSolveCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    AddSolveOptions(parser);
-    if (!parser.parse(arguments)) {
+SolveCommandResult RunSolveCommand(const CommandLine& line) {
+    const QCommandLineParser& parser = line.Parser();
+    if (!line.Parsed()) {
         return Refused(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -268,7 +205,7 @@ SolveCommandResult RunSolveCommand(const QStringList& arguments) {
     }
     outcome.ExitCode = results.Solved ? 0 : 1;
     if (!results.Solved && results.Overflowed && !results.Exact) {
-        outcome.Error += QStringLiteral("kovrin: Floating point overflow\n");
+        outcome.Error += QStringLiteral("kovrin: %1\n").arg(EnglishText(TextId::FloatOverflow));
     }
     switch (choices->Form) {
     case Output::Csv:

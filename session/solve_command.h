@@ -20,17 +20,11 @@
 // results; 2 an unreadable file or a bad option. Errors are one line on standard error. Never throws except
 // std::bad_alloc.
 
-#include <QCommandLineParser>
+#include "session/command_line.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace kovrin {
-
-// Adds --solve and its options to a parser, with their help texts.
-void AddSolveOptions(QCommandLineParser& parser);
-
-// True when the arguments (the program's name first) ask for --solve.
-bool AsksToSolve(const QStringList& arguments);
 
 struct SolveCommandResult {
     int ExitCode = 0;
@@ -38,7 +32,7 @@ struct SolveCommandResult {
     QString Error;  // standard error: empty or one line ended by "\n"
 };
 
-// Runs the command over the arguments (the program's name first).
-SolveCommandResult RunSolveCommand(const QStringList& arguments);
+// Runs the command of a command line that asks for --solve.
+SolveCommandResult RunSolveCommand(const CommandLine& line);
 
 } // namespace kovrin

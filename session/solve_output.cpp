@@ -92,6 +92,53 @@ QString SingularAsJson(const SolveResults& r) {
                .arg(JsonList(r.Particular), Numbers(r.Free).join(QStringLiteral(", ")), JsonRows(r.Basis));
 }
 
+// Rounded results: why, in the window's words; empty for exact ones.
+QString RoundedLine(const SolveResults& r) {
+    switch (r.Rounded) {
+    case RoundedWhy::TooCostly:
+        return EnglishText(TextId::SourceTooCostly) + QLatin1Char('\n');
+    case RoundedWhy::SwitchedOff:
+        return EnglishText(TextId::SourceSwitchedOff) + QLatin1Char('\n');
+    case RoundedWhy::NotRounded:
+        break;
+    }
+    return {};
+}
+
+QString RoundedCsv(const SolveResults& r) {
+    switch (r.Rounded) {
+    case RoundedWhy::TooCostly:
+        return QStringLiteral("results,rounded,too costly\n");
+    case RoundedWhy::SwitchedOff:
+        return QStringLiteral("results,rounded,switched off\n");
+    case RoundedWhy::NotRounded:
+        break;
+    }
+    return {};
+}
+
+// The JSON members that follow "exact": false; empty for exact results.
+QString RoundedJson(const SolveResults& r) {
+    QString members;
+    if (r.Rounded != RoundedWhy::NotRounded) {
+        members += QStringLiteral(", \"rounded\": \"%1\"")
+                       .arg(r.Rounded == RoundedWhy::TooCostly ? QStringLiteral("too costly")
+                                                               : QStringLiteral("switched off"));
+    }
+    if (r.Overflowed && !r.Solved) {
+        members += QStringLiteral(", \"overflow\": true");
+    }
+    if (!r.Warning.isEmpty()) {
+        members += QStringLiteral(", \"warning\": ") + JsonString(r.Warning);
+    }
+    return members;
+}
+
+// The 80-bit run gave no results: it overflowed or found no pivot.
+QString UnsolvedText(const SolveResults& r) {
+    return EnglishText(r.Overflowed ? TextId::FloatOverflow : TextId::NoUniqueSolution) + QLatin1Char('\n');
+}
+
 } // namespace
 
 QString EnglishText(TextId id) {
@@ -101,11 +148,10 @@ QString EnglishText(TextId id) {
 
 QString AsText(const SolveResults& r) {
     if (!r.Solved) {
-        return r.Kind.isEmpty() ? EnglishText(TextId::NoUniqueSolution) + QLatin1Char('\n')
-                                : SingularAsText(r);
+        return r.Kind.isEmpty() ? UnsolvedText(r) + RoundedLine(r) : SingularAsText(r);
     }
-    QString out =
-        EnglishText(TextId::DeterminantLabel) + QLatin1Char(' ') + r.Determinant + QLatin1Char('\n');
+    QString out = RoundedLine(r);
+    out += EnglishText(TextId::DeterminantLabel) + QLatin1Char(' ') + r.Determinant + QLatin1Char('\n');
     out += EnglishText(TextId::Solution) + QStringLiteral(":\n");
     for (int i = 0; i < r.Solution.size(); ++i) {
         out += QStringLiteral("X%1=%2\n").arg(i + 1).arg(r.Solution.at(i));
@@ -115,19 +161,30 @@ QString AsText(const SolveResults& r) {
         out += row.join(QStringLiteral("  ")) + QLatin1Char('\n');
     }
     out += EnglishText(TextId::ConditionLabel) + QLatin1Char(' ') + r.Condition + QLatin1Char('\n');
+    if (!r.Warning.isEmpty()) {
+        out += r.Warning + QLatin1Char('\n');
+    }
     return out;
 }
 
 QString AsCsv(const SolveResults& r) {
     if (!r.Solved) {
-        return r.Kind.isEmpty() ? QStringLiteral("solution,none\n") : SingularAsCsv(r);
+        return r.Kind.isEmpty()
+                   ? CsvLine(QStringLiteral("solution"),
+                             {r.Overflowed ? QStringLiteral("overflow") : QStringLiteral("none")}) +
+                         RoundedCsv(r)
+                   : SingularAsCsv(r);
     }
-    QString out = CsvLine(QStringLiteral("kind"), {r.Kind});
+    QString out = RoundedCsv(r);
+    out += CsvLine(QStringLiteral("kind"), {r.Kind});
     out += CsvLine(QStringLiteral("rank"), {QString::number(r.Rank)});
     out += CsvLine(QStringLiteral("determinant"), {r.Determinant});
     out += CsvLine(QStringLiteral("solution"), r.Solution);
     for (const QStringList& row : r.Inverse) {
         out += CsvLine(QStringLiteral("inverse"), row);
+    }
+    if (!r.Warning.isEmpty()) {
+        out += CsvLine(QStringLiteral("warning"), {r.Warning});
     }
     return out;
 }
@@ -135,16 +192,16 @@ QString AsCsv(const SolveResults& r) {
 QString AsJson(const SolveResults& r) {
     const QString exact = r.Exact ? QStringLiteral("true") : QStringLiteral("false");
     if (!r.Solved) {
-        return r.Kind.isEmpty() ? QStringLiteral("{\"order\": %1, \"solved\": false, \"exact\": %2}\n")
+        return r.Kind.isEmpty() ? QStringLiteral("{\"order\": %1, \"solved\": false, \"exact\": %2%3}\n")
                                       .arg(r.Order)
-                                      .arg(exact)
+                                      .arg(exact, RoundedJson(r))
                                 : SingularAsJson(r);
     }
     return QStringLiteral(
-               "{\"order\": %1, \"solved\": true, \"exact\": %2, \"kind\": \"unique\", \"rank\": %3, "
-               "\"determinant\": %4, \"solution\": %5, \"inverse\": %6, \"condition\": %7}\n")
+               "{\"order\": %1, \"solved\": true, \"exact\": %2%3, \"kind\": \"unique\", \"rank\": %4, "
+               "\"determinant\": %5, \"solution\": %6, \"inverse\": %7, \"condition\": %8}\n")
         .arg(r.Order)
-        .arg(exact)
+        .arg(exact, RoundedJson(r))
         .arg(r.Rank)
         .arg(JsonString(r.Determinant), JsonList(r.Solution), JsonRows(r.Inverse), JsonString(r.Condition));
 }

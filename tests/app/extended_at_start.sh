@@ -10,7 +10,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 printf '2 3 0 0 1 1 0\n' >"$folder/third.dat"
 solve() {
-    "$@" --solve "$folder/third.dat" --no-exact --form exponent --precision 18 | sed -n 3p
+    "$@" --solve "$folder/third.dat" --no-exact --form exponent --precision 18 | grep '^X1='
 }
 expected='X1= 3.33333333333333333E-01'
 plain=$(solve "$program")

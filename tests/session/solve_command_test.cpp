@@ -35,7 +35,7 @@ TEST_P(SolveCommandTest, PrintsAndEnds) {
     QStringList arguments{QStringLiteral("kovrin"), QStringLiteral("--solve"),
                           QString::fromStdString(path.string())};
     arguments << c.options;
-    const SolveCommandResult result = RunSolveCommand(arguments);
+    const SolveCommandResult result = RunSolveCommand(CommandLine(arguments));
     EXPECT_EQ(result.ExitCode, c.exitCode);
     EXPECT_EQ(result.Output.toStdString(), c.output);
     if (*c.error == '\0') {
@@ -122,14 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     "No solution\nRank 1\n3 R1 - R2 gives 0 = 2\nDeterminant:  0\n",
                     ""},
-        CommandCase{"RoundedSolvesTheRoundings",
-                    kTenths,
-                    {"--output", "csv", "--no-exact"},
-                    0,
-                    "kind,unique\nrank,2\ndeterminant,-5.42101E-21\nsolution,-1.1068E20,3.68935E19\ninverse,-"
-                    "1.66021E20,5.53402E19\n"
-                    "inverse,5.53402E19,-1.84467E19\n",
-                    ""},
+        CommandCase{
+            "RoundedSolvesTheRoundings",
+            kTenths,
+            {"--output", "csv", "--no-exact"},
+            0,
+            "results,rounded,switched "
+            "off\nkind,unique\nrank,2\ndeterminant,-5.42101E-21\nsolution,-1.1068E20,3.68935E19\ninverse,-"
+            "1.66021E20,5.53402E19\n"
+            "inverse,5.53402E19,-1.84467E19\nwarning,Rounding in 80 bits may spoil digits of these results: "
+            "only about 0 significant digits can be trusted\n",
+            ""},
         CommandCase{"ExactPastTheOverflow",
                     kHuge,
                     {"--output", "csv"},
@@ -137,12 +140,42 @@ INSTANTIATE_TEST_SUITE_P(
                     "kind,unique\nrank,2\ndeterminant,1E6000\nsolution,1E-3000,1E-3000\ninverse,1E-3000,"
                     "0\ninverse,0,1E-3000\n",
                     ""},
+        CommandCase{"RoundedWarnsInWords",
+                    kTenths,
+                    {"--no-exact", "--precision", "3"},
+                    0,
+                    "Rounded (80-bit): exact switched off\nDeterminant: -5.42E-21\nSolution:\nX1=-1.11E20\n"
+                    "X2= 3.69E19\nInverse matrix:\n-1.66E20   5.53E19\n 5.53E19  -1.84E19\n"
+                    "Condition number:  2.66E+20\nRounding in 80 bits may spoil digits of these results: "
+                    "only about 0 significant digits can be trusted\n",
+                    ""},
         CommandCase{"RoundedOverflow",
                     kHuge,
                     {"--output", "json", "--no-exact"},
                     1,
-                    "{\"order\": 2, \"solved\": false, \"exact\": false}\n",
+                    "{\"order\": 2, \"solved\": false, \"exact\": false, \"rounded\": \"switched off\", "
+                    "\"overflow\": true}\n",
                     "kovrin: Floating point overflow"},
+        // An overflow is no claim about the system's solutions.
+        CommandCase{"RoundedOverflowText",
+                    kHuge,
+                    {"--no-exact"},
+                    1,
+                    "Floating point overflow\nRounded (80-bit): exact switched off\n",
+                    "kovrin: Floating point overflow"},
+        CommandCase{"RoundedOverflowCsv",
+                    kHuge,
+                    {"--output", "csv", "--no-exact"},
+                    1,
+                    "solution,overflow\nresults,rounded,switched off\n",
+                    "kovrin: Floating point overflow"},
+        CommandCase{
+            "QtOptionsBeside",
+            kExample,
+            {"-platform", "offscreen", "--output", "csv"},
+            0,
+            "kind,unique\nrank,2\ndeterminant,5\nsolution,0.8,1.4\ninverse,0.6,-0.2\ninverse,-0.2,0.4\n",
+            ""},
         CommandCase{"InfiniteJsonFractions",
                     kOneToNine,
                     {"--output", "json", "--form", "fraction"},
@@ -205,12 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             "kind,unique\nrank,2\ndeterminant,1.23E5\nsolution,1,8.1E-6\ninverse,1,0\ninverse,0,8.1E-6\n",
             ""},
-        CommandCase{"RoundedCannotTellTheKind", kOneToNine, {"--no-exact"}, 1, "No unique solution\n", ""},
+        CommandCase{"RoundedCannotTellTheKind",
+                    kOneToNine,
+                    {"--no-exact"},
+                    1,
+                    "No unique solution\nRounded (80-bit): exact switched off\n",
+                    ""},
         CommandCase{"RoundedCannotTellTheKindJson",
                     kOneToNine,
                     {"--output", "json", "--no-exact"},
                     1,
-                    "{\"order\": 3, \"solved\": false, \"exact\": false}\n",
+                    "{\"order\": 3, \"solved\": false, \"exact\": false, \"rounded\": \"switched off\"}\n",
                     ""},
         CommandCase{"NoFile", nullptr, {}, 2, "", "kovrin: File not found: /"},
         CommandCase{"BadOrder", "30 1 2", {}, 2, "", "kovrin: The file /"},
@@ -239,9 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CommandCase>& param) { return std::string(param.param.name); });
 
 TEST(SolveCommand, AskedForOnlyWithSolve) {
-    EXPECT_TRUE(AsksToSolve({"kovrin", "--form", "fraction", "--solve", "a.dat"}));
-    EXPECT_FALSE(AsksToSolve({"kovrin", "a.dat"}));
-    EXPECT_FALSE(AsksToSolve({"kovrin", "--form", "fraction"}));
+    EXPECT_EQ(CommandLine({"kovrin", "--form", "fraction", "--solve", "a.dat"}).Asked(), CommandAsked::Solve);
+    EXPECT_EQ(CommandLine({"kovrin", "--solve", "a.dat", "-platform", "offscreen"}).Asked(),
+              CommandAsked::Solve);
+    EXPECT_EQ(CommandLine({"kovrin", "--steps", "a.dat", "-style", "Fusion"}).Asked(), CommandAsked::Steps);
+    EXPECT_EQ(CommandLine({"kovrin", "a.dat"}).Asked(), CommandAsked::Window);
+    EXPECT_EQ(CommandLine({"kovrin", "--form", "fraction"}).Asked(), CommandAsked::Terminal);
+    EXPECT_EQ(CommandLine({"kovrin", "--solve", "a.dat", "--steps", "a.dat"}).Asked(),
+              CommandAsked::Terminal);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "tests/support/window_fixture.h"
 
-#include "ui/steps_command.h"
+#include "session/steps_command.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,7 +55,8 @@ void StepsCommandTest::takesTheOptions_data() {
 void StepsCommandTest::takesTheOptions() {
     QFETCH(QStringList, options);
     QString error;
-    const auto command = ParseStepsCommand(QStringList{"kovrin", "--steps", "system.dat"} + options, error);
+    const auto command =
+        ParseStepsCommand(CommandLine(QStringList{"kovrin", "--steps", "system.dat"} + options), error);
     QVERIFY(command);
     QCOMPARE(error, QString());
     QCOMPARE(command->File, QStringLiteral("system.dat"));
@@ -80,14 +81,14 @@ void StepsCommandTest::refusesValuesItCannotTake_data() {
 void StepsCommandTest::refusesValuesItCannotTake() {
     QFETCH(QStringList, options);
     QString error;
-    QVERIFY(ParseStepsCommand(QStringList{"kovrin", "--steps", "system.dat"} + options, error));
+    QVERIFY(ParseStepsCommand(CommandLine(QStringList{"kovrin", "--steps", "system.dat"} + options), error));
     QTEST(error, "error");
 }
 
 void StepsCommandTest::ignoresArgumentsWithoutSteps() {
     QString error;
-    QVERIFY(!ParseStepsCommand({"kovrin", "system.dat", "--output", "json"}, error));
-    QVERIFY(!ParseStepsCommand({"kovrin", "-platform", "offscreen"}, error));
+    QVERIFY(!ParseStepsCommand(CommandLine({"kovrin", "system.dat", "--output", "json"}), error));
+    QVERIFY(!ParseStepsCommand(CommandLine({"kovrin", "-platform", "offscreen"}), error));
 }
 
 namespace {
@@ -127,7 +128,8 @@ void StepsCommandTest::printsTheDocument() {
     const QString file = dir.filePath(QStringLiteral("example.dat"));
     Write(file, ExampleFile());
     QString error;
-    const auto command = ParseStepsCommand({"kovrin", "--steps", file, "--form", "fraction"}, error);
+    const auto command =
+        ParseStepsCommand(CommandLine({"kovrin", "--steps", file, "--form", "fraction"}), error);
     QVERIFY(command);
     const Printed printed = Run(*command);
     QCOMPARE(printed.Code, 0);

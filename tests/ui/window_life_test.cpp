@@ -6,11 +6,11 @@
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_fixture.h"
 
+#include "session/command_line.h"
 #include "session/program_files.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/status_panels.h"
 #include "ui/adapters/string_grid.h"
-#include "ui/command_line.h"
 #include "ui/main_window.h"
 
 #include <QAction>
@@ -454,7 +454,7 @@ void WindowLifeTest::commandLineAnswersOnTheTerminal_data() {
 void WindowLifeTest::commandLineAnswersOnTheTerminal() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, answers);
-    QCOMPARE(AnswersOnTerminal(arguments), answers);
+    QCOMPARE(CommandLine(arguments).Asked() == CommandAsked::Terminal, answers);
 }
 
 void WindowLifeTest::installedCopyKeepsSettingsInTheUsersFolder() {
