@@ -10,9 +10,16 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kovrin {
 
 namespace {
+
+// The top of a box that follows another with no gap between them.
+int Below(const QWidget* above) {
+    return above->geometry().bottom() + 1;
+}
 
 template <class Widget>
 Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
@@ -25,7 +32,6 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width, i
 
 ButtonPanel::ButtonPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("PnlButton"));
-    setFixedWidth(PanelWidth);
     BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), this), "BtnSolve", 10, 13, 90, 30);
     BtnSolve->setDefault(true);
     GrpRowCount = Placed(new QGroupBox(this), "GrpRowCount", 2, 52, 105, 42);
@@ -41,6 +47,25 @@ ButtonPanel::ButtonPanel(QWidget* parent) : QFrame(parent) {
                         "EditDigits", 32, 14, 41, 22);
     GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), this), "GrpDecSep", 2, 253, 105, 46);
     GrpDecSep->SetItemIndex(0);
+    Arrange();
+}
+
+// The radio groups are as tall as their items and titles need, the boxes
+// below them follow with no gap, and every box is as wide as its widest
+// words: the design's places hold where the words fit.
+void ButtonPanel::Arrange() {
+    int width = 105;
+    for (QWidget* box : {static_cast<QWidget*>(GrpRowCount), static_cast<QWidget*>(GrpNumDisplay),
+                         static_cast<QWidget*>(GrpPrecision), static_cast<QWidget*>(GrpDigits),
+                         static_cast<QWidget*>(GrpDecSep)}) {
+        width = std::max(width, box->sizeHint().width());
+    }
+    setFixedWidth(std::max(PanelWidth, width + 5));
+    GrpRowCount->setGeometry(2, 48, width, 42);
+    GrpNumDisplay->setGeometry(2, Below(GrpRowCount) + 2, width, GrpNumDisplay->sizeHint().height());
+    GrpPrecision->setGeometry(2, Below(GrpNumDisplay), width, 42);
+    GrpDigits->setGeometry(2, Below(GrpPrecision), width, 42);
+    GrpDecSep->setGeometry(2, Below(GrpDigits), width, GrpDecSep->sizeHint().height());
 }
 
 QList<QWidget*> ButtonPanel::TabPath() const {
@@ -56,6 +81,7 @@ void ButtonPanel::Retranslate(const std::function<QString(TextId)>& text) {
     GrpPrecision->setTitle(text(TextId::Precision));
     GrpDecSep->setTitle(text(TextId::DecimalPoint));
     GrpDecSep->SetItems({text(TextId::Dot), text(TextId::Comma)});
+    Arrange();
 }
 
 } // namespace kovrin

@@ -1,8 +1,8 @@
 #pragma once
 // The button panel at the window's right edge: Solve, the row count and the
 // display options (number display, precision, digits, decimal point), each
-// control at its fixed place in a panel of fixed width, the Tab order running
-// from top to bottom.
+// control at its place in a panel of fixed width (wider only where a
+// language's words need it), the Tab order running from top to bottom.
 //
 // The panel owns its controls and shows what it is told; it holds no state of
 // its own beyond them. Its captions come from Retranslate (the digits caption
@@ -26,6 +26,7 @@ class SpinEdit;
 class ButtonPanel : public QFrame {
     Q_OBJECT
 public:
+    // The least width.
     static constexpr int PanelWidth = 110;
 
     explicit ButtonPanel(QWidget* parent = nullptr);
@@ -44,6 +45,8 @@ public:
     void Retranslate(const std::function<QString(TextId)>& text);
 
 private:
+    void Arrange();
+
     QPushButton* BtnSolve = nullptr;
     QGroupBox* GrpRowCount = nullptr;
     SpinEdit* EditRowCount = nullptr;

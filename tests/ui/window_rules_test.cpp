@@ -1,6 +1,6 @@
 // The session's rules as the window shows them: hints leave with the tool
-// bar, and the error box of a failed settings write speaks the language in
-// force.
+// bar, the error box of a failed settings write speaks the language in
+// force, and the panel's items keep clear of each other in both languages.
 
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_fixture.h"
@@ -9,13 +9,18 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace kovrin;
@@ -28,6 +33,8 @@ private slots:
     void cleanup();
     void hintsLeaveWithTheToolBar();
     void failedSettingsWriteSpeaksTheLanguage();
+    void panelItemsKeepClearAtDesignSize_data();
+    void panelItemsKeepClearAtDesignSize();
 
 private:
     // Whether the inverse's first cell shows its hint when asked.
@@ -100,6 +107,57 @@ void WindowRulesTest::failedSettingsWriteSpeaksTheLanguage() {
     script.Press(QMessageBox::Ok);
     QVERIFY(FWindow->close());
     QCOMPARE(script.Seen().size(), 2);
+}
+
+void WindowRulesTest::panelItemsKeepClearAtDesignSize_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "MnuOptLngUS";
+    QTest::newRow("Dutch") << "MnuOptLngNL";
+}
+
+// Every radio item has the room its circle and text need, inside its group's
+// frame and clear of the other items; the panel's boxes clear of each other
+// and inside the panel, whatever the language's words.
+void WindowRulesTest::panelItemsKeepClearAtDesignSize() {
+    QFETCH(QString, language);
+    ShowInFreshFolder();
+    Find<QAction>(language.toLatin1().constData())->trigger();
+    QCoreApplication::processEvents();
+    auto* panel = Find<QWidget>("PnlButton");
+    const char* const boxes[] = {"BtnSolve",     "GrpRowCount", "GrpNumDisplay",
+                                 "GrpPrecision", "GrpDigits",   "GrpDecSep"};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const QRect box = Find<QWidget>(boxes[i])->geometry();
+        QVERIFY2(panel->rect().contains(box), boxes[i]);
+        for (std::size_t j = i + 1; j < std::size(boxes); ++j) {
+            QVERIFY2(!box.intersects(Find<QWidget>(boxes[j])->geometry()), boxes[j]);
+        }
+    }
+    for (const char* name : {"GrpNumDisplay", "GrpDecSep"}) {
+        auto* group = Find<QGroupBox>(name);
+        const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
+        QStyleOptionGroupBox frame;
+        frame.initFrom(group);
+        frame.text = group->title();
+        frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect inside =
+            group->style()
+                ->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxContents, group)
+                .adjusted(1, 1, -1, -1);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QRadioButton* item = items.at(i);
+            const QString what = QStringLiteral("%1: %2").arg(QLatin1String(name), item->text());
+            QVERIFY2(inside.contains(item->geometry()), qPrintable(what));
+            QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(what));
+            QStyleOptionButton option;
+            option.initFrom(item);
+            const int circle = item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, item);
+            QVERIFY2(item->height() >= std::max(circle, item->fontMetrics().height()), qPrintable(what));
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                QVERIFY2(!item->geometry().intersects(items.at(j)->geometry()), qPrintable(what));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(WindowRulesTest)

@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -15,6 +17,12 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     column->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items.at(i), this);
+        // The items stand close, as the panel's room asks, but never so close
+        // that one circle or text is cut by the next.
+        QStyleOptionButton option;
+        option.initFrom(item);
+        const int circle = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, item);
+        item->setFixedHeight(std::max(circle, item->fontMetrics().height()) + 1);
         FButtons->addButton(item, i);
         column->addWidget(item);
         FItems.push_back(item);
