@@ -9,8 +9,10 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kovrin {
 
@@ -86,11 +88,44 @@ DataPanel::DataPanel(Session& session, QWidget* parent) : QFrame(parent) {
     rows->addWidget(HSplitter);
     rows->addWidget(PnlResult, 1);
 
-    connect(HSplitter, &PaneSplitter::Moved, this, &DataPanel::LimitPanels);
-    connect(InpSplitter, &PaneSplitter::Moved, this,
-            [this] { GrpSolution->setFixedWidth(GrpInpVector->minimumWidth()); });
-    connect(OutSplitter, &PaneSplitter::Moved, this,
-            [this] { GrpInpVector->setFixedWidth(GrpSolution->minimumWidth()); });
+    connect(HSplitter, &PaneSplitter::Moved, this, [this] {
+        LimitPanels();
+        KeepShares();
+    });
+    connect(InpSplitter, &PaneSplitter::Moved, this, [this] {
+        GrpSolution->setFixedWidth(GrpInpVector->minimumWidth());
+        FVectorNeeded = 0;
+        KeepShares();
+    });
+    connect(OutSplitter, &PaneSplitter::Moved, this, [this] {
+        GrpInpVector->setFixedWidth(GrpSolution->minimumWidth());
+        FVectorNeeded = 0;
+        KeepShares();
+    });
+}
+
+int DataPanel::InputRoom() const {
+    return std::max(1, contentsRect().height() - HSplitter->height());
+}
+
+int DataPanel::RowRoom() const {
+    return std::max(1, contentsRect().width() - InpSplitter->width());
+}
+
+void DataPanel::KeepShares() {
+    FInputShare = static_cast<double>(PnlInput->minimumHeight()) / InputRoom();
+    FVectorShare = static_cast<double>(GrpInpVector->minimumWidth()) / RowRoom();
+}
+
+void DataPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (FInputShare < 0) {
+        return;
+    }
+    PnlInput->setFixedHeight(static_cast<int>(std::lround(FInputShare * InputRoom())));
+    const int vector = std::max(static_cast<int>(std::lround(FVectorShare * RowRoom())), FVectorNeeded);
+    GrpInpVector->setFixedWidth(vector);
+    LimitPanels();
 }
 
 std::array<StringGrid*, 4> DataPanel::Grids() const {
@@ -151,10 +186,14 @@ void DataPanel::WidenVectorPanes(int columns) {
         const QGroupBox* pane = grid == GridInpVector ? GrpInpVector : GrpSolution;
         needed = Max(needed, columns + pane->width() - grid->viewport()->width());
     }
+    FVectorNeeded = needed;
     if (needed > GrpInpVector->minimumWidth()) {
         GrpInpVector->setFixedWidth(needed);
         // The splitter's bounds still hold: the coefficients keep their room.
         LimitPanels();
+        if (FInputShare >= 0) {
+            KeepShares();
+        }
     }
 }
 

@@ -13,7 +13,12 @@
 // vertical splitter gives both right-hand groups the new width.
 //
 // The fixed sizes are the ones last set (the widgets' minimum sizes); the
-// layout applies them at its next pass.
+// layout applies them at its next pass. Once KeepShares has been called, the
+// input panel and the right-hand groups keep their share of the room when
+// the data area changes size (a maximised window restored, for one), as a
+// splitter keeps its panes' proportions; a drag or a widening for wide
+// results sets the shares anew. The right-hand groups never shrink below
+// the width their columns last asked for, and the limits above still hold.
 
 #include <QFrame>
 #include <QString>
@@ -58,14 +63,28 @@ public:
     void Refill();
 
     void LimitPanels();
+    // Takes the present sizes as the shares to keep from now on.
+    void KeepShares();
     // Fits the columns and rows of the grids for order n to their texts, as
     // wide as the widest text plus 10 (at least 20), rows as high as the text
     // plus 4 (at least 19), columns shared between the grid above and the one
     // below; the right-hand groups widen to show their columns whole.
     void FitGrids(int n, const TextWidths& widths);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void WidenVectorPanes(int columns);
+    int InputRoom() const;
+    int RowRoom() const;
+
+    // The input panel's height and the right-hand groups' width as parts of
+    // their rooms; below 0 until KeepShares.
+    double FInputShare = -1;
+    double FVectorShare = -1;
+    // The width the right-hand groups' columns last asked for.
+    int FVectorNeeded = 0;
 
     QFrame* PnlInput = nullptr;
     QGroupBox* GrpInpMatrix = nullptr;

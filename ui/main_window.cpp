@@ -257,6 +257,7 @@ void TMainWindow::FormShow() {
         FStoredInpHeight.reset();
     }
     LimitPanels();
+    Data().KeepShares();
     RefreshView();
     // Opened once the window is up, so that its messages have a window to stand on.
     if (!FSetup.StartFile.isEmpty())

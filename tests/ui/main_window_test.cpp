@@ -29,6 +29,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <cmath>
+
 #include <memory>
 
 using namespace kovrin;
@@ -86,6 +88,7 @@ private slots:
     void sizingPassFitsSharedColumnsAndPanels();
     void newColumnsWaitForTheIdleMoment();
     void layoutLimitsHoldThePanelBounds();
+    void panesKeepTheirSharesWhenMaximisedAndBack();
     void splittersKeepTheRightHandGroupsEqual();
     void destroyedWhileABoxHoldsATypedValue_data();
     void destroyedWhileABoxHoldsATypedValue();
@@ -802,10 +805,40 @@ void MainWindowTest::layoutLimitsHoldThePanelBounds() {
     FWindow->resize(1000, 700);
     QApplication::processEvents();
     auto* splitter = Find<PaneSplitter>("HSplitter");
-    Drag(splitter, QPoint(10, 2), QPoint(10, 2 - 34));
-    QCOMPARE(input->minimumHeight(), 144); // 110 is within MinSize but below the panel bound
+    // 110 is within MinSize but below the panel bound.
+    Drag(splitter, QPoint(10, 2), QPoint(10, 2 + 110 - input->minimumHeight()));
+    QCOMPARE(input->minimumHeight(), 144);
     Drag(splitter, QPoint(10, 2), QPoint(10, 2 + 60));
     QCOMPARE(input->minimumHeight(), 204);
+}
+
+// A maximised window given back its normal size shows the panes in the
+// proportions they had, also those the user dragged while it was maximised.
+void MainWindowTest::panesKeepTheirSharesWhenMaximisedAndBack() {
+    auto* input = Find<QWidget>("PnlInput");
+    auto* data = Find<QWidget>("PnlData");
+    auto* vector = Find<QWidget>("GrpInpVector");
+    const auto inputShare = [&] { return double(input->height()) / data->height(); };
+    const auto vectorShare = [&] { return double(vector->width()) / input->width(); };
+    const QSize normal = data->size();
+    const double inputBefore = inputShare();
+    const double vectorBefore = vectorShare();
+
+    FWindow->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(data->height() > normal.height() + 100);
+    QTRY_VERIFY(std::abs(inputShare() - inputBefore) < 0.01);
+    QVERIFY(std::abs(vectorShare() - vectorBefore) < 0.01);
+
+    // Taller, but not so tall that the normal size's bounds would cut it.
+    const int taller = static_cast<int>(0.07 * data->height());
+    Drag(Find<PaneSplitter>("HSplitter"), QPoint(10, 2), QPoint(10, 2 + taller));
+    QTRY_VERIFY(inputShare() > inputBefore + 0.05);
+    const double dragged = inputShare();
+    FWindow->setWindowState(Qt::WindowNoState);
+    // The status line may settle a pixel or two differently.
+    QTRY_VERIFY(std::abs(data->height() - normal.height()) <= 4 && data->width() == normal.width());
+    QTRY_VERIFY(std::abs(inputShare() - dragged) < 0.01);
+    QVERIFY(std::abs(vectorShare() - vectorBefore) < 0.01);
 }
 
 void MainWindowTest::splittersKeepTheRightHandGroupsEqual() {

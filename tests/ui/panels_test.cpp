@@ -1,5 +1,5 @@
 // The window's panels on their own, without a window: the data panel's
-// limits and widening, the status line's panels growing and fitting.
+// limits, widening and bars, the status line's panels growing and fitting.
 
 #include "session/session.h"
 #include "ui/adapters/string_grid.h"
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QtTest>
 
 using namespace kovrin;
@@ -19,6 +20,7 @@ private slots:
     void limitsLetTheUpperBoundWin_data();
     void limitsLetTheUpperBoundWin();
     void wideResultsWidenBothRightHandGroups();
+    void splittersShowAsBars();
     void statusPanelGrowsWithItsTextAndFitsAfter();
     void panelWithoutRoomIsCutWithAnEllipsisAndItsHint();
     void staleDeterminantCarriesItsHintOnlyWhileStale();
@@ -77,6 +79,34 @@ void PanelsTest::wideResultsWidenBothRightHandGroups() {
     QCOMPARE(solution->minimumWidth(), constants->minimumWidth());
     // The columns are seen whole.
     QVERIFY(panel.InpVector()->viewport()->width() >= columns);
+}
+
+// Along its whole length a bar between panes stands out from the window's
+// background, not only at a grip in its middle.
+void PanelsTest::splittersShowAsBars() {
+    Session session(Separators{'.', ','});
+    DataPanel panel(session);
+    panel.resize(800, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const int background = panel.palette().window().color().lightness();
+    for (const char* name : {"InpSplitter", "HSplitter", "OutSplitter"}) {
+        auto* bar = panel.findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY(bar);
+        const QImage image = bar->grab().toImage();
+        const bool across = image.width() < image.height();
+        const int length = across ? image.height() : image.width();
+        const int thickness = across ? image.width() : image.height();
+        int lighter = 0;
+        int darker = 0;
+        for (int at = 0; at < thickness; ++at) {
+            const QPoint point = across ? QPoint(at, length / 4) : QPoint(length / 4, at);
+            const int shade = image.pixelColor(point).lightness() - background;
+            lighter = std::max(lighter, shade);
+            darker = std::max(darker, -shade);
+        }
+        QVERIFY2(std::max(lighter, darker) >= 40, name);
+    }
 }
 
 void PanelsTest::statusPanelGrowsWithItsTextAndFitsAfter() {

@@ -5,6 +5,7 @@
 #include <QRubberBand>
 #include <QStyle>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -52,8 +53,12 @@ void PaneSplitter::ShowLine(int size) {
 }
 
 void PaneSplitter::paintEvent(QPaintEvent*) {
-    // The style's own handle, so the bar shows where it can be taken.
+    // A raised bar with the style's own grip on it: many styles draw a
+    // splitter's handle as a few faint dots, which on a thin bar between two
+    // framed panes do not read as a bar that can be taken.
     QPainter painter(this);
+    painter.fillRect(rect(), palette().button());
+    qDrawShadePanel(&painter, rect(), palette(), false, 1);
     QStyleOption option;
     option.initFrom(this);
     if (FOrientation == Qt::Vertical) {

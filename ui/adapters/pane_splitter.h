@@ -11,7 +11,7 @@
 // MinSize and the parent's extent less the splitter's extent and MinSize, so
 // both the resized control and the filling one keep at least MinSize pixels.
 // The target takes its size when the button is released, then Moved is emitted.
-// The bar is drawn as the style draws a splitter's handle.
+// The bar is drawn raised, with the style's splitter grip on it.
 
 #include <QWidget>
 
