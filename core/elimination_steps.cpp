@@ -1,6 +1,11 @@
 #include "core/elimination_steps.h"
 
+#include "core/integer.h"
+
+#include <flint/fmpz_vec.h>
+
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -8,17 +13,17 @@
 namespace kovrin {
 namespace {
 
-// The working matrix [A | b | I] of one run, rows and columns from 1.
+// The 80-bit working matrix [A | b | I], rows and columns from 1.
 template <typename T> class Workspace {
 public:
-    Workspace(const EquationState& state, T (*convert)(Extended))
+    explicit Workspace(const EquationState& state)
         : FOrder(state.FRowCount), FWidth(2 * state.FRowCount + 1),
           FCells(static_cast<size_t>(FOrder * FWidth)) {
         for (int i = 1; i <= FOrder; ++i) {
             for (int j = 1; j <= FOrder + 1; ++j) {
-                At(i, j) = convert(state.A(i, j));
+                At(i, j) = state.A(i, j);
             }
-            At(i, FOrder + 1 + i) = convert(1.0L);
+            At(i, FOrder + 1 + i) = 1.0L;
         }
     }
 
@@ -36,20 +41,114 @@ private:
     std::vector<T> FCells;
 };
 
-Rational ExactValue(Extended value) {
-    return Rational::FromStored(value);
-}
-
-Extended SameValue(Extended value) {
-    return value;
-}
-
 // --- exact ---
 
+// The exact working matrix [A | b | I]: row k is the integers V_k over one
+// positive denominator d_k, with no common factor left between them. Row
+// operations then cost two integer products per cell and one gcd pass per
+// row, where rationals cell by cell would reduce every product and sum.
+class ExactRows {
+public:
+    explicit ExactRows(const EquationState& state)
+        : FOrder(state.FRowCount), FWidth(2 * state.FRowCount + 1),
+          FCells(_fmpz_vec_init(static_cast<slong>(FOrder) * FWidth)), FDenominators(_fmpz_vec_init(FOrder)) {
+        Integer common;
+        for (int i = 1; i <= FOrder; ++i) {
+            std::vector<Rational> values;
+            for (int j = 1; j <= FOrder + 1; ++j) {
+                values.push_back(Rational::FromStored(state.A(i, j)));
+            }
+            values.push_back(Rational(1, 1));
+            // The least common denominator of the row (the 1 shares any).
+            fmpz* d = Denominator(i);
+            fmpz_one(d);
+            for (const Rational& v : values) {
+                fmpz_lcm(d, d, fmpq_denref(v.Get()));
+            }
+            for (int j = 1; j <= FOrder + 1; ++j) {
+                const fmpq* v = values[static_cast<size_t>(j - 1)].Get();
+                fmpz_divexact(common.Get(), d, fmpq_denref(v));
+                fmpz_mul(At(i, j), fmpq_numref(v), common.Get());
+            }
+            fmpz_set(At(i, FOrder + 1 + i), d);
+        }
+    }
+    ~ExactRows() {
+        _fmpz_vec_clear(FCells, static_cast<slong>(FOrder) * FWidth);
+        _fmpz_vec_clear(FDenominators, FOrder);
+    }
+    ExactRows(const ExactRows&) = delete;
+    ExactRows& operator=(const ExactRows&) = delete;
+
+    int Order() const { return FOrder; }
+    int Width() const { return FWidth; }
+    fmpz* Row(int row) { return FCells + static_cast<slong>(row - 1) * FWidth; }
+    fmpz* At(int row, int col) { return Row(row) + col - 1; }
+    fmpz* Denominator(int row) { return FDenominators + row - 1; }
+    bool IsZero(int row, int col) { return fmpz_is_zero(At(row, col)) != 0; }
+    Quotient Value(int row, int col) { return Quotient(At(row, col), Denominator(row)); }
+
+    // The row's values as the record keeps them.
+    std::vector<Quotient> Values(int row) {
+        std::vector<Quotient> values;
+        values.reserve(static_cast<size_t>(FWidth));
+        for (int l = 1; l <= FWidth; ++l) {
+            values.push_back(Value(row, l));
+        }
+        return values;
+    }
+
+    void Exchange(int a, int b) {
+        _fmpz_vec_swap(Row(a), Row(b), FWidth);
+        fmpz_swap(Denominator(a), Denominator(b));
+    }
+
+    // Row p divided by its value in column j (not zero).
+    void Scale(int p, int j) {
+        fmpz* row = Row(p);
+        fmpz* d = Denominator(p);
+        // The value's own numerator is the new denominator, up to the row's
+        // content, which divides it.
+        fmpz_abs(d, At(p, j));
+        if (fmpz_sgn(At(p, j)) < 0) {
+            _fmpz_vec_neg(row, row, FWidth);
+        }
+        Reduce(p);
+    }
+
+    // Row k less its value in column j times row p, whose value there is 1.
+    void Subtract(int k, int p, int j) {
+        Integer m;
+        fmpz_set(m.Get(), At(k, j));
+        fmpz* row = Row(k);
+        _fmpz_vec_scalar_mul_fmpz(row, row, FWidth, Denominator(p));
+        _fmpz_vec_scalar_submul_fmpz(row, Row(p), FWidth, m.Get());
+        fmpz_mul(Denominator(k), Denominator(k), Denominator(p));
+        Reduce(k);
+    }
+
+private:
+    // Takes out what the row's integers share with its denominator.
+    void Reduce(int k) {
+        Integer g;
+        _fmpz_vec_content(g.Get(), Row(k), FWidth);
+        fmpz_gcd(g.Get(), g.Get(), Denominator(k));
+        if (!fmpz_is_one(g.Get())) {
+            _fmpz_vec_scalar_divexact_fmpz(Row(k), Row(k), FWidth, g.Get());
+            fmpz_divexact(Denominator(k), Denominator(k), g.Get());
+        }
+    }
+
+    int FOrder;
+    int FWidth;
+    fmpz* FCells;
+    fmpz* FDenominators;
+};
+
 // The first of rows from..N with a non-zero value in column j, 0 for none.
-int FirstNonZero(Workspace<Rational>& w, int from, int j) {
+int FirstNonZero(ExactRows& w, int from, int j) {
     for (int k = from; k <= w.Order(); ++k) {
-        if (!w.At(k, j).IsZero()) {
+        if (!w.IsZero(k, j)) {
             return k;
         }
     }
@@ -57,30 +156,20 @@ int FirstNonZero(Workspace<Rational>& w, int from, int j) {
 }
 
 // Makes column j a unit column with its 1 in row p.
-void ExactColumn(Workspace<Rational>& w, StepRecord<Rational>& record, int p, int j) {
-    const Rational pivot = w.At(p, j);
-    if (!(pivot == Rational(1, 1))) {
-        Rational* row = w.Row(p);
-        for (int l = 0; l < w.Width(); ++l) {
-            fmpq_div(row[l].Get(), row[l].Get(), pivot.Get());
-        }
-        record.AddRowChange({OperationKind::Scale, p, 0, j, pivot}, row);
+void ExactColumn(ExactRows& w, StepRecord<Quotient>& record, int p, int j) {
+    if (!fmpz_equal(w.At(p, j), w.Denominator(p))) {
+        Quotient pivot = w.Value(p, j);
+        w.Scale(p, j);
+        record.AddRowChange({OperationKind::Scale, p, 0, j, std::move(pivot)}, w.Values(p));
     }
-    const Rational* pivotRow = w.Row(p);
     for (int k = 1; k <= w.Order(); ++k) {
-        const Rational m = w.At(k, j);
-        if (k == p || m.IsZero()) {
+        if (k == p || w.IsZero(k, j)) {
             continue;
         }
-        Rational* row = w.Row(k);
-        for (int l = 0; l < w.Width(); ++l) {
-            if (!pivotRow[l].IsZero()) {
-                fmpq_submul(row[l].Get(), m.Get(), pivotRow[l].Get());
-            }
-        }
-        Rational times;
-        fmpq_neg(times.Get(), m.Get());
-        record.AddRowChange({OperationKind::Add, k, p, j, std::move(times)}, row);
+        Quotient times = w.Value(k, j);
+        fmpz_neg(fmpq_numref(times.Get()), fmpq_numref(times.Get()));
+        w.Subtract(k, p, j);
+        record.AddRowChange({OperationKind::Add, k, p, j, std::move(times)}, w.Values(k));
     }
 }
 
@@ -184,9 +273,14 @@ private:
 
 } // namespace
 
-StepRecord<Rational> ExactSteps(const EquationState& state) {
-    Workspace<Rational> w(state, ExactValue);
-    StepRecord<Rational> record(w.Order(), w.Cells());
+StepRecord<Quotient> ExactSteps(const EquationState& state) {
+    ExactRows w(state);
+    std::vector<Quotient> start;
+    for (int i = 1; i <= w.Order(); ++i) {
+        std::vector<Quotient> row = w.Values(i);
+        std::move(row.begin(), row.end(), std::back_inserter(start));
+    }
+    StepRecord<Quotient> record(w.Order(), start);
     const int n = w.Order();
     int pivotRow = 1;
     StepOutcome outcome;
@@ -198,7 +292,7 @@ StepRecord<Rational> ExactSteps(const EquationState& state) {
         }
         if (r != pivotRow) {
             w.Exchange(pivotRow, r);
-            record.AddSwap({OperationKind::Swap, pivotRow, r, j, Rational()});
+            record.AddSwap({OperationKind::Swap, pivotRow, r, j, Quotient()});
         }
         ExactColumn(w, record, pivotRow, j);
         ++pivotRow;
@@ -209,7 +303,7 @@ StepRecord<Rational> ExactSteps(const EquationState& state) {
         // Below the pivots every coefficient is 0; a constant that is not
         // reads 0 = c.
         for (int k = pivotRow; k <= n; ++k) {
-            if (!w.At(k, n + 1).IsZero()) {
+            if (!w.IsZero(k, n + 1)) {
                 outcome.End = StepEnd::Inconsistent;
                 outcome.Row = k;
                 break;
@@ -221,7 +315,7 @@ StepRecord<Rational> ExactSteps(const EquationState& state) {
 }
 
 StepRecord<Extended> FloatSteps(const EquationState& state) {
-    Workspace<Extended> w(state, SameValue);
+    Workspace<Extended> w(state);
     StepRecord<Extended> record(w.Order(), w.Cells());
     FloatRun run(w, record);
     for (int j = 1; j <= w.Order(); ++j) {

@@ -8,7 +8,9 @@
 // row below holding a non-zero value. A column with no such row is passed
 // over, as taught, and the next column takes its pivot from the same row on,
 // so that a singular system ends in its reduced row echelon form (Infinite or
-// Inconsistent). It never overflows.
+// Inconsistent). It never overflows. Its values and factors are kept as
+// quotients not in lowest terms (Quotient::Reduced gives them so): the
+// reduction is left to the few that are shown.
 //
 // FloatSteps repeats Eliminate (core/elimination.h) operation for operation in
 // Extended: the same threshold row exchange, the same rounding of every
@@ -26,12 +28,12 @@
 
 #include "core/equation_state.h"
 #include "core/extended.h"
-#include "core/rational.h"
+#include "core/quotient.h"
 #include "core/step_record.h"
 
 namespace kovrin {
 
-StepRecord<Rational> ExactSteps(const EquationState& state);
+StepRecord<Quotient> ExactSteps(const EquationState& state);
 StepRecord<Extended> FloatSteps(const EquationState& state);
 
 } // namespace kovrin

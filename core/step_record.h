@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     StepRecord(int order, const std::vector<T>& start)
         : FOrder(order), FVersions(static_cast<size_t>(order)) {
         assert(static_cast<int>(start.size()) == order * Width());
+        // Room for the most row versions a run makes: the start, and per
+        // column a division and N - 1 additions.
+        FValues.reserve(static_cast<size_t>((order + order * order) * Width()));
         for (int row = 1; row <= order; ++row) {
             Keep(row, &start[static_cast<size_t>((row - 1) * Width())]);
         }
@@ -93,6 +97,15 @@ public:
     void AddRowChange(RowOperation<T> operation, const T* values) {
         FOperations.push_back(std::move(operation));
         Keep(FOperations.back().Row, values);
+    }
+    // The same, taking the values over.
+    void AddRowChange(RowOperation<T> operation, std::vector<T>&& values) {
+        assert(static_cast<int>(values.size()) == Width());
+        FOperations.push_back(std::move(operation));
+        const size_t offset = FValues.size();
+        FValues.insert(FValues.end(), std::make_move_iterator(values.begin()),
+                       std::make_move_iterator(values.end()));
+        FVersions[static_cast<size_t>(FOperations.back().Row - 1)].push_back({StepCount(), offset});
     }
     void AddSwap(RowOperation<T> operation) {
         const int step = StepCount();

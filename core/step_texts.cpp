@@ -14,9 +14,9 @@ std::string Trimmed(std::string text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-Rational Magnitude(const Rational& value) {
-    Rational magnitude;
-    fmpq_abs(magnitude.Get(), value.Get());
+Quotient Magnitude(const Quotient& value) {
+    Quotient magnitude = value;
+    fmpz_abs(fmpq_numref(magnitude.Get()), fmpq_numref(magnitude.Get()));
     return magnitude;
 }
 
@@ -24,15 +24,15 @@ Extended Magnitude(Extended value) {
     return std::fabs(value);
 }
 
-bool IsOne(const Rational& value) {
-    return value == Rational(1, 1);
+bool IsOne(const Quotient& value) {
+    return fmpz_equal(fmpq_numref(value.Get()), fmpq_denref(value.Get())) != 0;
 }
 
 bool IsOne(Extended value) {
     return value == 1.0L;
 }
 
-bool IsNegative(const Rational& value) {
+bool IsNegative(const Quotient& value) {
     return value.Sign() < 0;
 }
 
@@ -80,10 +80,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Rational> record,
+std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Quotient> record,
                                         std::function<std::string(const Rational&)> cellText) {
-    return std::make_unique<RecordTexts<Rational, std::function<std::string(const Rational&)>>>(
-        std::move(record), std::move(cellText), true);
+    // Only the values shown are brought into lowest terms.
+    auto reducedText = [text = std::move(cellText)](const Quotient& value) { return text(value.Reduced()); };
+    return std::make_unique<RecordTexts<Quotient, decltype(reducedText)>>(std::move(record),
+                                                                          std::move(reducedText), true);
 }
 
 std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Extended> record,

@@ -12,6 +12,7 @@
 // Nothing throws except std::bad_alloc and what the cell function throws.
 
 #include "core/extended.h"
+#include "core/quotient.h"
 #include "core/rational.h"
 #include "core/step_record.h"
 
@@ -55,7 +56,7 @@ public:
     int Width() const { return 2 * Order() + 1; }
 };
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Rational> record,
+std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Quotient> record,
                                         std::function<std::string(const Rational&)> cellText);
 std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Extended> record,
                                         std::function<std::string(Extended)> cellText);

@@ -48,18 +48,19 @@ class TextbookSteps : public testing::TestWithParam<TextbookCase> {};
 
 TEST_P(TextbookSteps, ExactStepsAreThoseWorkedByHand) {
     const TextbookCase& c = GetParam();
-    const StepRecord<Rational> record = ExactSteps(SystemOf(c.Augmented));
+    const StepRecord<Quotient> record = ExactSteps(SystemOf(c.Augmented));
     ASSERT_EQ(record.StepCount(), static_cast<int>(c.Operations.size()));
     for (int s = 1; s <= record.StepCount(); ++s) {
         const ExpectedOperation& expected = c.Operations[static_cast<size_t>(s - 1)];
-        const RowOperation<Rational>& op = record.Operation(s);
+        const RowOperation<Quotient>& op = record.Operation(s);
         EXPECT_EQ(op.Kind, expected.Op) << "step " << s;
         EXPECT_EQ(op.Row, expected.Row) << "step " << s;
         if (expected.Op != Kind::Scale) {
             EXPECT_EQ(op.Other, expected.Other) << "step " << s;
         }
         if (expected.Op != Kind::Swap) {
-            EXPECT_EQ(op.Factor, Rational(expected.Numerator, expected.Denominator)) << "step " << s;
+            EXPECT_EQ(op.Factor.Reduced(), Rational(expected.Numerator, expected.Denominator))
+                << "step " << s;
         }
     }
     EXPECT_EQ(record.Outcome().End, c.End);
@@ -69,7 +70,7 @@ TEST_P(TextbookSteps, ExactStepsAreThoseWorkedByHand) {
         for (int j = 1; j <= record.Width(); ++j) {
             const auto& [numerator, denominator] =
                 c.Last[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
-            EXPECT_EQ(record.Cell(last, i, j), Rational(numerator, denominator))
+            EXPECT_EQ(record.Cell(last, i, j).Reduced(), Rational(numerator, denominator))
                 << "row " << i << " col " << j;
         }
     }
@@ -163,23 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TextbookCase>& param) { return param.param.Name; });
 
 TEST(ExactSteps, EveryStepKeepsTheMatrixItWasGiven) {
-    const StepRecord<Rational> record = ExactSteps(SystemOf({{0, 2, 1, 3}, {1, 1, 1, 6}, {2, 1, 0, 4}}));
+    const StepRecord<Quotient> record = ExactSteps(SystemOf({{0, 2, 1, 3}, {1, 1, 1, 6}, {2, 1, 0, 4}}));
     // Step 0 is the start, step 1 the exchange of rows 1 and 2.
-    EXPECT_EQ(record.Cell(0, 1, 2), Rational(2, 1));
-    EXPECT_EQ(record.Cell(1, 1, 2), Rational(1, 1));
-    EXPECT_EQ(record.Cell(1, 2, 2), Rational(2, 1));
-    EXPECT_EQ(record.Cell(1, 2, 5), Rational(1, 1)); // the identity moved with its row
-    EXPECT_EQ(record.Cell(2, 3, 1), Rational(0, 1));
-    EXPECT_EQ(record.Cell(2, 3, 4), Rational(-8, 1)); // 4 - 2 * 6
-    EXPECT_EQ(record.Cell(1, 3, 4), Rational(4, 1));
+    EXPECT_EQ(record.Cell(0, 1, 2).Reduced(), Rational(2, 1));
+    EXPECT_EQ(record.Cell(1, 1, 2).Reduced(), Rational(1, 1));
+    EXPECT_EQ(record.Cell(1, 2, 2).Reduced(), Rational(2, 1));
+    EXPECT_EQ(record.Cell(1, 2, 5).Reduced(), Rational(1, 1)); // the identity moved with its row
+    EXPECT_EQ(record.Cell(2, 3, 1).Reduced(), Rational(0, 1));
+    EXPECT_EQ(record.Cell(2, 3, 4).Reduced(), Rational(-8, 1)); // 4 - 2 * 6
+    EXPECT_EQ(record.Cell(1, 3, 4).Reduced(), Rational(4, 1));
 }
 
 TEST(ExactSteps, DecimalsAreTakenAsTheyWereTyped) {
     EquationState state = SystemOf({{1, 0, 0}, {0, 1, 0}});
     state.A(1, 1) = 0.1L;
     state.A(1, 3) = 0.3L;
-    const StepRecord<Rational> record = ExactSteps(state);
-    EXPECT_EQ(record.Cell(record.StepCount(), 1, 3), Rational(3, 1));
+    const StepRecord<Quotient> record = ExactSteps(state);
+    EXPECT_EQ(record.Cell(record.StepCount(), 1, 3).Reduced(), Rational(3, 1));
 }
 
 // --- random systems against FLINT's own solver ---
@@ -189,19 +190,21 @@ struct RandomSystem {
     bool Singular = false;
 };
 
-RandomSystem RandomIntegers(int n, unsigned seed) {
+// Values k / scale for k in -9 scale..9 scale: integers, or decimals whose
+// rows need a common denominator.
+RandomSystem RandomValues(int n, long scale, unsigned seed) {
     std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> value(-9, 9);
+    std::uniform_int_distribution<long> value(-9 * scale, 9 * scale);
     RandomSystem system;
     system.State.FRowCount = n;
     fmpq_mat_t a;
     fmpq_mat_init(a, n, n);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n + 1; ++j) {
-            const int v = value(generator);
-            system.State.A(i, j) = v;
+            const long v = value(generator);
+            system.State.A(i, j) = static_cast<Extended>(v) / static_cast<Extended>(scale);
             if (j <= n) {
-                fmpq_set_si(fmpq_mat_entry(a, i - 1, j - 1), v, 1);
+                fmpq_set_si(fmpq_mat_entry(a, i - 1, j - 1), v, static_cast<unsigned long>(scale));
             }
         }
     }
@@ -214,13 +217,19 @@ RandomSystem RandomIntegers(int n, unsigned seed) {
     return system;
 }
 
-class RandomExactSteps : public testing::TestWithParam<int> {};
+struct RandomCase {
+    const char* Name;
+    int Order;
+    long Scale;
+};
+
+class RandomExactSteps : public testing::TestWithParam<RandomCase> {};
 
 TEST_P(RandomExactSteps, EndWithTheSolutionAndTheInverse) {
-    const int n = GetParam();
-    const RandomSystem system = RandomIntegers(n, static_cast<unsigned>(n * 7919));
+    const int n = GetParam().Order;
+    const RandomSystem system = RandomValues(n, GetParam().Scale, static_cast<unsigned>(n * 7919));
     ASSERT_FALSE(system.Singular);
-    const StepRecord<Rational> record = ExactSteps(system.State);
+    const StepRecord<Quotient> record = ExactSteps(system.State);
     ASSERT_EQ(record.Outcome().End, StepEnd::Solved);
     fmpq_mat_t a, b, x, inverse;
     fmpq_mat_init(a, n, n);
@@ -229,20 +238,21 @@ TEST_P(RandomExactSteps, EndWithTheSolutionAndTheInverse) {
     fmpq_mat_init(inverse, n, n);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            fmpq_set_si(fmpq_mat_entry(a, i - 1, j - 1), static_cast<long>(system.State.A(i, j)), 1);
+            fmpq_set(fmpq_mat_entry(a, i - 1, j - 1), Rational::FromStored(system.State.A(i, j)).Get());
         }
-        fmpq_set_si(fmpq_mat_entry(b, i - 1, 0), static_cast<long>(system.State.A(i, n + 1)), 1);
+        fmpq_set(fmpq_mat_entry(b, i - 1, 0), Rational::FromStored(system.State.A(i, n + 1)).Get());
     }
     ASSERT_TRUE(fmpq_mat_solve_fraction_free(x, a, b));
     ASSERT_TRUE(fmpq_mat_inv(inverse, a));
     const int last = record.StepCount();
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            EXPECT_EQ(record.Cell(last, i, j), Rational(i == j ? 1 : 0, 1));
-            EXPECT_TRUE(
-                fmpq_equal(record.Cell(last, i, n + 1 + j).Get(), fmpq_mat_entry(inverse, i - 1, j - 1)));
+            EXPECT_EQ(record.Cell(last, i, j).Reduced(), Rational(i == j ? 1 : 0, 1));
+            EXPECT_TRUE(fmpq_equal(record.Cell(last, i, n + 1 + j).Reduced().Get(),
+                                   fmpq_mat_entry(inverse, i - 1, j - 1)));
         }
-        EXPECT_TRUE(fmpq_equal(record.Cell(last, i, n + 1).Get(), fmpq_mat_entry(x, i - 1, 0))) << "x" << i;
+        EXPECT_TRUE(fmpq_equal(record.Cell(last, i, n + 1).Reduced().Get(), fmpq_mat_entry(x, i - 1, 0)))
+            << "x" << i;
     }
     fmpq_mat_clear(inverse);
     fmpq_mat_clear(x);
@@ -250,7 +260,13 @@ TEST_P(RandomExactSteps, EndWithTheSolutionAndTheInverse) {
     fmpq_mat_clear(a);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, RandomExactSteps, testing::Values(2, 3, 8, 17, 25));
+INSTANTIATE_TEST_SUITE_P(Orders, RandomExactSteps,
+                         testing::Values(RandomCase{"Integers2", 2, 1}, RandomCase{"Integers3", 3, 1},
+                                         RandomCase{"Integers8", 8, 1}, RandomCase{"Integers17", 17, 1},
+                                         RandomCase{"Integers25", 25, 1}, RandomCase{"Hundredths3", 3, 100},
+                                         RandomCase{"Thousandths12", 12, 1000},
+                                         RandomCase{"Hundredths25", 25, 100}),
+                         [](const testing::TestParamInfo<RandomCase>& param) { return param.param.Name; });
 
 // --- the 80-bit steps against Eliminate ---
 
