@@ -58,6 +58,10 @@ inline constexpr int MinVectorPaneWidth = 120;
 inline constexpr const char* DefaultFontFamily = "Courier";
 inline constexpr int DefaultFontPixels = 13;
 inline constexpr int32_t DefaultFontPoints = 10;
+// The interface's font (menus excepted), asked for by name so that the
+// system's substitute stands in where it is missing.
+inline constexpr const char* DesignFontFamily = "MS Sans Serif";
+
 // A platform colour number: red in the low byte, then green and blue. Navy.
 inline constexpr int32_t NavyColor = 0x80 << 16;
 inline constexpr int32_t DefaultFontColor = NavyColor;

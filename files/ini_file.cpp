@@ -14,8 +14,6 @@ namespace kovrin {
 
 namespace {
 
-constexpr std::size_t MaxStringLength = 1023;
-
 std::filesystem::path FullPath(std::filesystem::path fileName) {
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(fileName, error);
@@ -64,8 +62,8 @@ std::optional<std::string> TIniFile::Find(std::string_view section, std::string_
     if (!text)
         return std::nullopt;
     auto value = FindProfileValue(*text, section, key);
-    if (value && value->size() > MaxStringLength)
-        value->resize(MaxStringLength);
+    if (value && value->size() > MaxSettingsStringLength)
+        value->resize(MaxSettingsStringLength);
     return value;
 }
 

@@ -7,7 +7,7 @@
 // they give the default. An integer value is decimal with an optional sign,
 // "$" hexadecimal, or "0x"/"0X" hexadecimal when longer than two characters
 // (ParseInteger); a boolean is an integer other than 0. Strings are cut after
-// 1023 characters.
+// MaxSettingsStringLength characters.
 //
 // A write reads the file, changes the one key (SetProfileValue) and replaces
 // the file through ReplaceFile, so a failed write leaves the file as it was.
@@ -21,6 +21,7 @@
 
 #include "files/replace_file.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,10 @@
 #include <string_view>
 
 namespace kovrin {
+
+// The longest string value kept: a longer one is cut when read, and a recent
+// file's name longer than this is no entry.
+inline constexpr std::size_t MaxSettingsStringLength = 1023;
 
 // An integer value of the settings file (already trimmed): "0x" or "0X"
 // hexadecimal when longer than two characters, else ParseInteger.

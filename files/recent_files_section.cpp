@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::string_view Section = "Recent";
 constexpr std::string_view Keys[RecentFileCount] = {"File1", "File2", "File3", "File4", "File5", "File6"};
-constexpr std::size_t MaxValueLength = 1023;
 
 bool Blank(char c) {
     return c == ' ' || c == '\t';
@@ -32,7 +31,7 @@ std::vector<IniValue> RecentFilesValues(std::span<const std::string> paths) {
 }
 
 bool FitsRecentFiles(std::string_view path) {
-    return !path.empty() && path.size() <= MaxValueLength &&
+    return !path.empty() && path.size() <= MaxSettingsStringLength &&
            path.find_first_of("\r\n") == std::string_view::npos && !Blank(path.front()) &&
            !Blank(path.back());
 }

@@ -1,4 +1,5 @@
 #include "ui/about_box.h"
+#include "ui/design_font.h"
 
 #include "core/program_identity.h"
 #include "session/session.h"
@@ -33,10 +34,7 @@ QString ProgramIdentity() {
 const QString MakersNotice = QStringLiteral("Copyright (c) 2000 The KOVRIN authors");
 
 QFont DialogFont(int pixelSize) {
-    // The system substitutes its nearest face where this one is missing.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
+    return DesignFont(pixelSize);
 }
 
 QLabel* CentredLabel(QWidget* parent, const QString& name, const QRect& box) {

@@ -2,6 +2,7 @@
 // the window composed of its panels, the first showing and the idle sizing.
 
 #include "ui/main_window.h"
+#include "ui/design_font.h"
 
 #include "ui/adapters/click_group_box.h"
 #include "ui/adapters/radio_group.h"
@@ -31,17 +32,7 @@
 
 namespace kovrin {
 
-namespace {
-
-// The design font of the window: asked for by name, so that the system's
-// substitute stands in for it where it is missing.
-QFont DesignFont(const char* family, int pixels) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-} // namespace
+namespace {} // namespace
 
 TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
     : QMainWindow(parent), FSession(std::make_unique<Session>(setup.Regional)), FSetup(std::move(setup)) {
@@ -50,7 +41,7 @@ TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
     CreateActions();
     CreateMenus();
     auto* client = new QWidget(this);
-    client->setFont(DesignFont("MS Sans Serif", 10));
+    client->setFont(DesignFont(10));
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

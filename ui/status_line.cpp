@@ -1,4 +1,5 @@
 #include "ui/status_line.h"
+#include "ui/design_font.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,12 +12,8 @@ int Max(int a, int b) {
     return b < a ? a : b;
 }
 
-// The design font of the bar: asked for by name, so that the system's
-// substitute stands in for it where it is missing.
 QFont BarFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    return font;
+    return DesignFont(13);
 }
 
 } // namespace
