@@ -37,6 +37,14 @@ void StatusLine::SetLabels(const QString& determinant, const QString& condition,
     SetText(PanelFileLabel, file);
 }
 
+void StatusLine::SetNames(const QString& determinant, const QString& condition, const QString& file,
+                          const QString& source) {
+    SetName(PanelDeterminant, determinant);
+    SetName(PanelCondition, condition);
+    SetName(PanelFileName, file);
+    SetName(PanelSource, source);
+}
+
 void StatusLine::MarkDeterminantStale(bool stale, const QString& hint) {
     SetStale(PanelDeterminant, stale);
     SetHint(PanelDeterminant, stale ? hint : QString());
