@@ -17,7 +17,7 @@ public:
 
     bool isValid() const override { return !FBar.isNull() && FPanel < FBar->Count(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Bar()->window(); }
+    QWindow* window() const override { return FBar ? FBar->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return Bar(); }
     QAccessibleInterface* child(int) const override { return nullptr; }
