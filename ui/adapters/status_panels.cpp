@@ -44,6 +44,9 @@ std::vector<int> StatusPanels::NamedPanels() const {
 }
 
 void StatusPanels::Announce(int panel, QAccessible::Event what) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
     const std::vector<int> named = NamedPanels();
     const auto found = std::find(named.begin(), named.end(), panel);
     if (found == named.end()) {

@@ -84,7 +84,7 @@ protected:
 
 private:
     Panel& At(int panel) { return FPanels.at(static_cast<std::size_t>(panel)); }
-    // Tells screen readers that a panel changed.
+    // Tells screen readers, while one listens, that a panel changed.
     void Announce(int panel, QAccessible::Event what);
 
     std::vector<Panel> FPanels;
