@@ -12,6 +12,7 @@
 
 #include "tests/support/window_fixture.h"
 
+#include "core/defaults.h"
 #include "ui/about_box.h"
 #include "ui/adapters/readable_colors.h"
 #include "ui/adapters/status_panels.h"
@@ -163,6 +164,7 @@ private slots:
     void cleanup();
     void everyTextReads_data();
     void everyTextReads();
+    void storedGridColourComesBackWithALightPalette();
 
 private:
     // A solved 3 x 3 system, then a text that is no number typed into one
@@ -231,6 +233,25 @@ void PaletteContrastTest::everyTextReads() {
     if (window == QLatin1String("about")) {
         shown->hide();
     }
+}
+
+void PaletteContrastTest::storedGridColourComesBackWithALightPalette() {
+    StringGrid* matrix = Grid("GridInpMatrix");
+    const QColor navy(0, 0, 128);
+    QCOMPARE(matrix->palette().color(QPalette::Text), navy);
+    QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42), QColor(53, 53, 53),
+                                         Qt::white, QColor(42, 130, 218), QColor(42, 130, 218),
+                                         QColor(127, 127, 127)));
+    QApplication::processEvents();
+    QCOMPARE(matrix->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(matrix->horizontalHeader()->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    // What is drawn gave way; what the settings keep did not.
+    QCOMPARE(FWindow->GridColor(), navy);
+    QCOMPARE(FWindow->CurrentSettings().FontColor, DefaultFontColor);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::processEvents();
+    QCOMPARE(matrix->palette().color(QPalette::Text), navy);
+    QCOMPARE(matrix->horizontalHeader()->palette().color(QPalette::ButtonText), navy);
 }
 
 void PaletteContrastTest::EnterSystem() {
