@@ -56,6 +56,12 @@ QPalette DarkPalette(const QColor& window, const QColor& base, const QColor& but
     return palette;
 }
 
+// The dark palette many programs give Fusion.
+QPalette FusionDark() {
+    return DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42), QColor(53, 53, 53), Qt::white,
+                       QColor(42, 130, 218), QColor(42, 130, 218), QColor(127, 127, 127));
+}
+
 // The colours of one text's rectangle and their contrast.
 struct Reading {
     QColor Back;
@@ -187,15 +193,12 @@ void PaletteContrastTest::everyTextReads_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<QString>("window");
     const QPalette light = QApplication::style()->standardPalette();
-    const QPalette fusionDark =
-        DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42), QColor(53, 53, 53), Qt::white,
-                    QColor(42, 130, 218), QColor(42, 130, 218), QColor(127, 127, 127));
     // The roles of a widespread qt6ct "darker" scheme: a mid-grey base.
     const QPalette darker =
         DarkPalette(QColor(0x22, 0x20, 0x20), QColor(0x3d, 0x3d, 0x3d), QColor(0x42, 0x42, 0x45), Qt::white,
                     QColor(0x12, 0x60, 0x8a), QColor(0x09, 0x86, 0xd3), QColor(0x80, 0x80, 0x80));
     const std::pair<const char*, QPalette> palettes[] = {
-        {"light", light}, {"dark", fusionDark}, {"darker grey", darker}};
+        {"light", light}, {"dark", FusionDark()}, {"darker grey", darker}};
     for (const auto& [name, palette] : palettes) {
         for (const char* window : {"main", "steps", "about"}) {
             QTest::addRow("%s, %s window", name, window) << palette << QString::fromLatin1(window);
@@ -239,9 +242,7 @@ void PaletteContrastTest::storedGridColourComesBackWithALightPalette() {
     StringGrid* matrix = Grid("GridInpMatrix");
     const QColor navy(0, 0, 128);
     QCOMPARE(matrix->palette().color(QPalette::Text), navy);
-    QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42), QColor(53, 53, 53),
-                                         Qt::white, QColor(42, 130, 218), QColor(42, 130, 218),
-                                         QColor(127, 127, 127)));
+    QApplication::setPalette(FusionDark());
     QApplication::processEvents();
     QCOMPARE(matrix->palette().color(QPalette::Text), QColor(Qt::white));
     QCOMPARE(matrix->horizontalHeader()->palette().color(QPalette::ButtonText), QColor(Qt::white));
