@@ -176,6 +176,8 @@ void AccessibleNamesTest::statusPanelsShowTheirWholeTexts() {
         Path(QStringLiteral("a-system-with-a-name-much-longer-than-the-status-bar-has-room-for-"
                             "even-on-a-wide-screen-and-then-some-more.dat"));
     Write(file, ExampleFile());
+    // Solved in the other language: the panels follow the switch.
+    SwitchTo(language == QLatin1String("Dutch") ? QStringLiteral("English") : QStringLiteral("Dutch"));
     FWindow->OpenFromOutside(file);
     Solve();
     QVERIFY(FWindow->State().FSolved);
