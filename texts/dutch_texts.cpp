@@ -60,7 +60,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "alle bestanden",                      // 53
     "Conditiegetal:",
     // %1: the number of significant digits
-    "Afronding in 80 bits kan cijfers van deze resultaten bederven: slechts ongeveer %1 significante cijfers zijn betrouwbaar",
+    "Afronding in 80 bits kan cijfers van deze resultaten bederven: slechts ongeveer %1 significante cijfers "
+    "zijn betrouwbaar",
     "Plakken",
     "Kopi\u00ebren",
     "Alles kopi\u00ebren",
@@ -114,7 +115,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "&Exacte resultaten",
     "Exacte resultaten voor de getallen zoals ingevoerd",
     // %1: the condition number
-    "Resultaten exact voor de getallen zoals ingevoerd; een relatieve wijziging e daarin kan de resultaten tot ongeveer %1 x e wijzigen",
+    "Resultaten exact voor de getallen zoals ingevoerd; een relatieve wijziging e daarin kan de resultaten "
+    "tot ongeveer %1 x e wijzigen",
     "Exacte resultaten",
     "Exact (de 80-bits run liep over)",
     "Exacte resultaten berekenen...",
@@ -182,6 +184,15 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "&Plakken",
     "&Systeem kopi\u00ebren",
     "&Alles selecteren",
+    // What screen readers call the parts of the main window
+    "Menubalk",
+    "Knoppenbalk",
+    "Meer opdrachten",
+    "Statusbalk",
+    "Determinant",
+    "Conditiegetal",
+    "Bestand",
+    "Getoonde resultaten",
 });
 
 } // namespace kovrin

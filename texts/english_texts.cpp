@@ -115,7 +115,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "&Exact results",
     "Exact results for the numbers as typed",
     // %1: the condition number
-    "Results exact for the numbers as typed; a relative change e in them can change the results by up to about %1 x e",
+    "Results exact for the numbers as typed; a relative change e in them can change the results by up to "
+    "about %1 x e",
     "Exact results",
     "Exact (the 80-bit run overflowed)",
     "Computing exact results...",
@@ -191,6 +192,15 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "&Paste",
     "Copy &system",
     "Select &all",
+    // What screen readers call the parts of the main window
+    "Menu bar",
+    "Tool bar",
+    "More commands",
+    "Status bar",
+    "Determinant",
+    "Condition number",
+    "File",
+    "Results shown",
 });
 
 } // namespace kovrin

@@ -189,6 +189,17 @@ enum class TextId : int {
     MenuEditPaste,
     MenuEditCopySystem,
     MenuEditSelectAll,
+    // What screen readers call the parts of the main window
+    AccessMenuBar,
+    AccessToolBar,
+    // the tool bar's button for the commands it has no room for
+    AccessToolBarMore,
+    AccessStatusBar,
+    AccessDeterminant,
+    AccessCondition,
+    AccessFile,
+    // the status panel saying which results are shown
+    AccessSource,
     Count
 };
 

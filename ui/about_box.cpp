@@ -1,8 +1,9 @@
 #include "ui/about_box.h"
-#include "ui/design_font.h"
 
 #include "core/program_identity.h"
 #include "session/session.h"
+#include "ui/adapters/readable_colors.h"
+#include "ui/design_font.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -47,7 +48,8 @@ QLabel* CentredLabel(QWidget* parent, const QString& name, const QRect& box) {
 
 void MarkAsLink(QLabel* label) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
+    // Blue as links are, made lighter where the window is dark.
+    palette.setColor(QPalette::WindowText, ReadableOn(Qt::blue, palette.color(QPalette::Window)));
     label->setPalette(palette);
     QFont font = label->font();
     font.setUnderline(true);

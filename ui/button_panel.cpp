@@ -74,14 +74,22 @@ QList<QWidget*> ButtonPanel::TabPath() const {
 
 void ButtonPanel::Retranslate(const std::function<QString(TextId)>& text) {
     BtnSolve->setText(text(TextId::Solve));
+    BtnSolve->setAccessibleName(text(TextId::Solve));
     GrpRowCount->setTitle(text(TextId::RowCount));
+    EditRowCount->setAccessibleName(text(TextId::RowCount));
     GrpNumDisplay->setTitle(text(TextId::NumberDisplay));
     GrpNumDisplay->SetItems(
         {text(TextId::Automatic), text(TextId::Exponent), text(TextId::FixedPoint), text(TextId::Fraction)});
     GrpPrecision->setTitle(text(TextId::Precision));
+    EditPrecision->setAccessibleName(text(TextId::Precision));
     GrpDecSep->setTitle(text(TextId::DecimalPoint));
     GrpDecSep->SetItems({text(TextId::Dot), text(TextId::Comma)});
     Arrange();
+}
+
+void ButtonPanel::SetDigitsCaption(const QString& caption) {
+    GrpDigits->setTitle(caption);
+    EditDigits->setAccessibleName(caption);
 }
 
 } // namespace kovrin

@@ -6,7 +6,8 @@
 //
 // The panel owns its controls and shows what it is told; it holds no state of
 // its own beyond them. Its captions come from Retranslate (the digits caption
-// excepted: it follows the display mode, so its owner writes it).
+// excepted: it follows the display mode, so its owner writes it). Each
+// control's accessible name is its caption, for screen readers.
 
 #include "texts/texts.h"
 
@@ -43,6 +44,8 @@ public:
     QList<QWidget*> TabPath() const;
 
     void Retranslate(const std::function<QString(TextId)>& text);
+    // The digits group's caption, also the digits box's accessible name.
+    void SetDigitsCaption(const QString& caption);
 
 private:
     void Arrange();

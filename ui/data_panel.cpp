@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -146,6 +147,14 @@ void DataPanel::SetCaptions(const QString& matrix, const QString& vector, const 
     GrpInpVector->setTitle(vector);
     GrpInverse->setTitle(inverse);
     GrpSolution->setTitle(solution);
+    const std::array<QString, 4> names{matrix, vector, inverse, solution};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        StringGrid* grid = Grids()[i];
+        grid->setAccessibleName(names[i]);
+        if (grid->Editor()) {
+            grid->Editor()->setAccessibleName(names[i]);
+        }
+    }
 }
 
 void DataPanel::SetGridFont(const QFont& font, const QColor& color) {

@@ -55,7 +55,8 @@ public:
     int InputHeight() const;
     void SetInputHeight(int height);
 
-    // The group captions: coefficients, constants, inverse matrix, solution.
+    // The group captions: coefficients, constants, inverse matrix, solution;
+    // each also its grid's accessible name and its cell editor's.
     void SetCaptions(const QString& matrix, const QString& vector, const QString& inverse,
                      const QString& solution);
     void SetGridFont(const QFont& font, const QColor& color);

@@ -157,6 +157,8 @@ private:
     // Texts (main_window_texts.cpp)
     void Retranslate();
     void RetranslateFileDialogs();
+    // Every control's accessible name; the status panels' too.
+    void NameControls();
     QString Text(TextId id) const { return FSession->Text(id); }
 
     // Following the session (main_window_view.cpp)

@@ -1,5 +1,5 @@
 // Every text of the main window in the session's language: one writer for
-// all captions, hints, titles and filters.
+// all captions, hints, titles, filters and the names screen readers say.
 //
 // Deliberately fixed, in no language: the grid headers (see
 // SessionGridModel), the file dialogs' "(*.dat)" and "(*.*)" patterns, the
@@ -20,9 +20,26 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace kovrin {
+
+namespace {
+
+// A caption as a screen reader says it: without the mnemonic's "&" (no
+// caption shows an ampersand itself) and a dialog's "...".
+QString Spoken(QString caption) {
+    caption.remove(QLatin1Char('&'));
+    if (caption.endsWith(QStringLiteral("..."))) {
+        caption.chop(3);
+    }
+    return caption;
+}
+
+} // namespace
 
 void TMainWindow::Retranslate() {
     ShowTitle();
@@ -47,7 +64,29 @@ void TMainWindow::Retranslate() {
     Status().SetLabels(Text(TextId::DeterminantLabel), Text(TextId::ConditionLabel), Text(TextId::FileLabel));
     ShowCondition();
     Buttons().Retranslate([this](TextId id) { return Text(id); });
-    Buttons().DigitsGroup()->setTitle(Text(DigitsCaption(FSession->DisplayMode())));
+    Buttons().SetDigitsCaption(Text(DigitsCaption(FSession->DisplayMode())));
+    NameControls();
+}
+
+void TMainWindow::NameControls() {
+    menuBar()->setAccessibleName(Text(TextId::AccessMenuBar));
+    for (std::size_t i = 0; i < FMenus.size(); ++i)
+        FMenus[i]->setAccessibleName(Spoken(Text(Menus()[i].Title)));
+    ToolBar->setAccessibleName(Text(TextId::AccessToolBar));
+    // The bars' own buttons for what has no room carry no command.
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        if (const QAction* command = button->defaultAction()) {
+            button->setAccessibleName(Spoken(command->text()));
+            continue;
+        }
+        button->setAccessibleName(Text(TextId::AccessToolBarMore));
+        if (button->menu()) {
+            button->menu()->setAccessibleName(Text(TextId::AccessToolBarMore));
+        }
+    }
+    Status().setAccessibleName(Text(TextId::AccessStatusBar));
+    Status().SetNames(Text(TextId::AccessDeterminant), Text(TextId::AccessCondition),
+                      Text(TextId::AccessFile), Text(TextId::AccessSource));
 }
 
 void TMainWindow::RetranslateFileDialogs() {

@@ -82,7 +82,7 @@ void TMainWindow::ShowDisplayOptions() {
     const QSignalBlocker quietModes(GrpNumDisplay);
     GrpNumDisplay->SetItemIndex(FSession->DisplayMode());
     ShowValue(*EditPrecision, FSession->Precision());
-    GrpDigits->setTitle(Text(DigitsCaption(FSession->DisplayMode())));
+    Buttons().SetDigitsCaption(Text(DigitsCaption(FSession->DisplayMode())));
     // Fractions have no digits to steer.
     GrpDigits->setEnabled(FSession->DisplayMode() != DisplayFraction);
     EditDigits->SetRange(FSession->MinDigits(), FSession->MaxDigits());

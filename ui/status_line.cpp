@@ -1,4 +1,5 @@
 #include "ui/status_line.h"
+
 #include "ui/design_font.h"
 
 #include <QFontMetrics>
@@ -32,6 +33,14 @@ void StatusLine::SetLabels(const QString& determinant, const QString& condition,
     SetText(PanelDeterminantLabel, determinant);
     SetText(PanelConditionLabel, condition);
     SetText(PanelFileLabel, file);
+}
+
+void StatusLine::SetNames(const QString& determinant, const QString& condition, const QString& file,
+                          const QString& source) {
+    SetName(PanelDeterminant, determinant);
+    SetName(PanelCondition, condition);
+    SetName(PanelFileName, file);
+    SetName(PanelSource, source);
 }
 
 void StatusLine::MarkDeterminantStale(bool stale, const QString& hint) {

@@ -34,6 +34,10 @@ public:
     explicit StatusLine(QWidget* parent = nullptr);
 
     void SetLabels(const QString& determinant, const QString& condition, const QString& file);
+    // What screen readers call the values: the determinant, the condition
+    // number, the file and which results are shown.
+    void SetNames(const QString& determinant, const QString& condition, const QString& file,
+                  const QString& source);
     void ShowDeterminant(const QString& text) { Show(PanelDeterminant, text); }
     // A stale determinant is drawn in the disabled colour with the hint as tool tip.
     void MarkDeterminantStale(bool stale, const QString& hint);

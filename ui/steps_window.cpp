@@ -73,6 +73,7 @@ StepsWindow::StepsWindow(const Session& session, QWidget* parent)
     FTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 4);
     column->addWidget(FTable, 1);
+    FModel->SetPalette(palette());
     resize(StepsSettings{}.Width, StepsSettings{}.Height);
 
     FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
@@ -103,6 +104,13 @@ void StepsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     FWasShown = true;
     Update();
+}
+
+void StepsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        FModel->SetPalette(palette());
+    }
 }
 
 std::shared_ptr<const StepTexts> StepsWindow::Steps() {
@@ -279,6 +287,7 @@ void StepsWindow::ApplySettings(const StepsSettings& settings) {
 
 void StepsWindow::Retranslate() {
     setWindowTitle(Text(TextId::StepsTitle));
+    FTable->setAccessibleName(Text(TextId::StepsTitle));
     ChkCompact->setText(Text(TextId::StepsCompact));
     ChkIdentity->setText(Text(TextId::StepsIdentity));
     BtnCopyText->setText(Text(TextId::StepsCopyText));

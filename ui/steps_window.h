@@ -76,6 +76,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The marks of the steps follow the palette.
+    void changeEvent(QEvent* event) override;
 
 private:
     void SessionChanged(Session::Changes what);

@@ -127,7 +127,7 @@ QString ConditionPanelTest::AskHint() {
 
 bool ConditionPanelTest::DrawnInWarningColour() const {
     const QImage drawn = Bar()->grab(Bar()->PanelRect(TMainWindow::PanelCondition)).toImage();
-    const QRgb warning = StatusPanels::WarningColor().rgb();
+    const QRgb warning = Bar()->WarningColor().rgb();
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             if (drawn.pixel(x, y) == warning) {

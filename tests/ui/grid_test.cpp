@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "ui/adapters/radio_group.h"
+#include "ui/adapters/readable_colors.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/status_panels.h"
 #include "ui/adapters/string_grid.h"
@@ -507,7 +508,9 @@ void GridTest::staleResultsAreMarkedUntilTheNextSolve() {
     QCOMPARE(marks(), QStringLiteral("fresh"));
     Type("GridInpMatrix", 1, 1, QStringLiteral("4"));
     QCOMPARE(marks(), QStringLiteral("stale"));
-    const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    // The disabled text colour, as far from the base as it must be to read.
+    const QColor disabled = ReadableOn(inverse->palette().color(QPalette::Disabled, QPalette::Text),
+                                       inverse->palette().color(QPalette::Base));
     QCOMPARE(inverse->model()->data(cell, Qt::ForegroundRole).value<QBrush>().color(), disabled);
     const QString hint =
         QStringLiteral("These results belong to the previous input; Solve brings them up to date");

@@ -109,8 +109,9 @@ void StepsWindowTest::f4OpensTheWindowOnTheSolvedSystem() {
     // Then the exchange, with the rows it changed marked.
     QCOMPARE(CellText(5, 0), QStringLiteral("R1 \u2194 R2"));
     QCOMPARE(CellText(6, 2), QStringLiteral("1"));
-    QCOMPARE(Table().index(7, 2).data(Qt::BackgroundRole).value<QColor>(), StepsModel::ChangedColor);
-    QCOMPARE(Table().index(6, 1).data(Qt::BackgroundRole).value<QColor>(), StepsModel::PivotColor);
+    const auto& marks = static_cast<const StepsModel&>(Table());
+    QCOMPARE(Table().index(7, 2).data(Qt::BackgroundRole).value<QColor>(), marks.ChangedColor());
+    QCOMPARE(Table().index(6, 1).data(Qt::BackgroundRole).value<QColor>(), marks.PivotColor());
     QVERIFY(!Table().index(8, 2).data(Qt::BackgroundRole).isValid());
     // The tool-bar button and the menu item are the same command.
     QVERIFY(Component<QWidget>(FWindow.get(), "BtnSteps")->isVisible());

@@ -222,9 +222,13 @@ Qt::ItemFlags SessionGridModel::flags(const QModelIndex& index) const {
 }
 
 void SessionGridModel::SetMarkColors(const QColor& refused, const QColor& refusedBack, const QColor& stale) {
+    if (refused == FRefusedColor && refusedBack == FRefusedBack && stale == FStaleColor) {
+        return;
+    }
     FRefusedColor = refused;
     FRefusedBack = refusedBack;
     FStaleColor = stale;
+    emit dataChanged(index(0, 0), index(FOrder - 1, FCols - 1), {Qt::ForegroundRole, Qt::BackgroundRole});
 }
 
 void SessionGridModel::SetStale(bool stale) {

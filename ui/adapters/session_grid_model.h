@@ -66,7 +66,8 @@ public:
     char DecimalSeparator() const { return FSession.NumberSeparators().Decimal; }
     bool Editable() const { return FEditable != nullptr; }
 
-    // The colours of the marks: a refused text, its background, stale results.
+    // The colours of the marks: a refused text, its background, stale
+    // results; a change is signalled for every cell.
     void SetMarkColors(const QColor& refused, const QColor& refusedBack, const QColor& stale);
     // Results shown as stale or fresh; only a change is signalled.
     void SetStale(bool stale);

@@ -1,22 +1,68 @@
 #include "ui/adapters/status_panels.h"
 
+#include "ui/adapters/readable_colors.h"
+#include "ui/adapters/status_panels_accessible.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace kovrin {
 
 StatusPanels::StatusPanels(int count, QWidget* parent)
     : QWidget(parent), FPanels(static_cast<std::size_t>(count)) {
     setAutoFillBackground(false);
+    ProvideStatusPanelsAccessible();
 }
 
 void StatusPanels::SetText(int panel, const QString& text) {
     if (At(panel).Text != text) {
         At(panel).Text = text;
         update();
+        Announce(panel, QAccessible::ValueChanged);
     }
+}
+
+void StatusPanels::SetName(int panel, const QString& name) {
+    if (At(panel).Name != name) {
+        At(panel).Name = name;
+        Announce(panel, QAccessible::NameChanged);
+    }
+}
+
+std::vector<int> StatusPanels::NamedPanels() const {
+    std::vector<int> named;
+    for (int i = 0; i < Count(); ++i) {
+        if (!Panels(i).Name.isEmpty()) {
+            named.push_back(i);
+        }
+    }
+    return named;
+}
+
+void StatusPanels::Announce(int panel, QAccessible::Event what) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const std::vector<int> named = NamedPanels();
+    const auto found = std::find(named.begin(), named.end(), panel);
+    if (found == named.end()) {
+        return;
+    }
+    const int child = static_cast<int>(found - named.begin());
+    if (what == QAccessible::ValueChanged) {
+        QAccessibleValueChangeEvent changed(this, Panels(panel).Text.trimmed());
+        changed.setChild(child);
+        QAccessible::updateAccessibility(&changed);
+        // Screen readers on AT-SPI hear of a text's change by its description.
+        what = QAccessible::DescriptionChanged;
+    }
+    QAccessibleEvent event(this, what);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
 }
 
 void StatusPanels::SetWidth(int panel, int width) {
@@ -35,9 +81,13 @@ void StatusPanels::SetAlignment(int panel, bool rightAligned, bool lowered) {
 void StatusPanels::SetWarning(int panel, bool warning, const QString& hint) {
     Panel& changed = At(panel);
     if (changed.Warning != warning || changed.Hint != hint) {
+        const bool newHint = changed.Hint != hint;
         changed.Warning = warning;
         changed.Hint = hint;
         update();
+        if (newHint) {
+            Announce(panel, QAccessible::DescriptionChanged);
+        }
     }
 }
 
@@ -48,13 +98,16 @@ void StatusPanels::SetStale(int panel, bool stale) {
     }
 }
 
-QColor StatusPanels::WarningColor() {
-    // A dark red: it stands out on the button face and stays readable.
-    return {0xC0, 0x10, 0x10};
+QColor StatusPanels::WarningColor() const {
+    // A dark red on a light face, a light one on a dark face.
+    return ReadableOn(QColor(0xC0, 0x10, 0x10), palette().color(QPalette::Button));
 }
 
 void StatusPanels::SetHint(int panel, const QString& hint) {
-    At(panel).Hint = hint;
+    if (At(panel).Hint != hint) {
+        At(panel).Hint = hint;
+        Announce(panel, QAccessible::DescriptionChanged);
+    }
 }
 
 int StatusPanels::PanelAt(const QPoint& point) const {
@@ -120,9 +173,10 @@ void StatusPanels::paintEvent(QPaintEvent*) {
         canvas.setClipRect(inner);
         canvas.setFont(font());
         const Panel& shown = Panels(i);
-        canvas.setPen(shown.Stale     ? palette().color(QPalette::Disabled, QPalette::WindowText)
-                      : shown.Warning ? WarningColor()
-                                      : palette().color(QPalette::WindowText));
+        canvas.setPen(ReadableOn(shown.Stale     ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                                 : shown.Warning ? WarningColor()
+                                                 : palette().color(QPalette::WindowText),
+                                 palette().color(QPalette::Button)));
         canvas.setBackground(palette().button());
         canvas.setBackgroundMode(Qt::OpaqueMode);
         if (OnDrawPanel) {

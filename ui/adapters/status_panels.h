@@ -14,10 +14,15 @@
 // is laid out and painted again at once.
 //
 // A panel marked stale is handed over with the disabled text colour as the
-// pen, so its value reads as no longer current; a panel's hint shows as its
+// pen, so its value reads as no longer current; every pen is made to read on
+// the bar's face (readable_colors.h), under dark palettes too; a panel's hint shows as its
 // tool tip (none for an empty hint); a panel drawn cut short shows its whole
 // text as the tool tip, before its hint.
+//
+// Screen readers find each panel that has a name as a child of the bar
+// (status_panels_accessible.h); a new text or name is announced to them.
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +43,9 @@ public:
         QString Hint;
         // Drawn cut short with an ellipsis: the tool tip then gives the whole text.
         bool Elided = false;
+        // What the text is, for screen readers; empty for a panel they need
+        // not see (a label beside its value).
+        QString Name;
     };
     using DrawPanelHandler = std::function<void(QPainter& canvas, int panel, const QRect& area)>;
 
@@ -50,10 +58,14 @@ public:
     void SetAlignment(int panel, bool rightAligned, bool lowered);
     // A warning draws the panel's text in WarningColor; an empty hint shows no tool tip.
     void SetWarning(int panel, bool warning, const QString& hint);
-    static QColor WarningColor();
+    // A red that reads on the bar's face in the palette in force.
+    QColor WarningColor() const;
     // Staleness outranks a warning: a stale panel is drawn in the disabled colour.
     void SetStale(int panel, bool stale);
     void SetHint(int panel, const QString& hint);
+    void SetName(int panel, const QString& name);
+    // The panels with a name, left to right.
+    std::vector<int> NamedPanels() const;
     // Set by the drawing handler: the text did not fit the room it had.
     void SetElided(int panel, bool elided) { At(panel).Elided = elided; }
     // The tool tip of a panel: its hint, after the whole text of a cut one.
@@ -72,6 +84,8 @@ protected:
 
 private:
     Panel& At(int panel) { return FPanels.at(static_cast<std::size_t>(panel)); }
+    // Tells screen readers, while one listens, that a panel changed.
+    void Announce(int panel, QAccessible::Event what);
 
     std::vector<Panel> FPanels;
 };

@@ -1,6 +1,7 @@
 #include "ui/adapters/steps_model.h"
 
 #include "session/step_documents.h"
+#include "ui/adapters/readable_colors.h"
 
 #include <QFont>
 
@@ -8,10 +9,11 @@
 
 namespace kovrin {
 
-const QColor StepsModel::ChangedColor(255, 243, 196);
-const QColor StepsModel::PivotColor(255, 210, 127);
-
 namespace {
+
+// The marks on a light palette: the changed rows cream, the pivot amber.
+const QColor ChangedTint(255, 243, 196);
+const QColor PivotTint(255, 210, 127);
 
 Notation ScreenNotation() {
     Notation notation = PlainNotation();
@@ -23,7 +25,26 @@ Notation ScreenNotation() {
 
 } // namespace
 
-StepsModel::StepsModel(QObject* parent) : QAbstractTableModel(parent) {}
+StepsModel::StepsModel(QObject* parent) : QAbstractTableModel(parent) {
+    SetPalette(QPalette());
+}
+
+void StepsModel::SetPalette(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const Mark changed{TintOn(ChangedTint, base), ReadableOn(text, TintOn(ChangedTint, base))};
+    const Mark pivot{TintOn(PivotTint, base), ReadableOn(text, TintOn(PivotTint, base))};
+    if (changed.Back == FChanged.Back && changed.Text == FChanged.Text && pivot.Back == FPivot.Back &&
+        pivot.Text == FPivot.Text) {
+        return;
+    }
+    FChanged = changed;
+    FPivot = pivot;
+    if (FRows > 0 && FColumns > 0) {
+        emit dataChanged(index(0, 0), index(FRows - 1, FColumns - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+    }
+}
 
 void StepsModel::Show(std::shared_ptr<const StepTexts> steps, bool compact, bool identity,
                       Language language) {
@@ -128,24 +149,33 @@ QVariant StepsModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::BackgroundRole:
-        break;
+    case Qt::ForegroundRole:
+        if (const Mark* mark = MarkAt(line, matrixRow, index.column())) {
+            return role == Qt::BackgroundRole ? mark->Back : mark->Text;
+        }
+        return {};
     default:
         return {};
     }
-    if (!inMatrix || block.LastStep < block.FirstStep || index.column() == 0) {
-        return {};
+}
+
+const StepsModel::Mark* StepsModel::MarkAt(const Line& line, int matrixRow, int column) const {
+    const StepBlock& block = FBlocks[static_cast<size_t>(line.Block)];
+    const bool inMatrix = matrixRow >= 1 && matrixRow <= FSteps->Order();
+    if (!inMatrix || block.LastStep < block.FirstStep || column == 0) {
+        return nullptr;
     }
     const int pivot = FSteps->PivotColumn(block.FirstStep);
-    if (matrixRow == pivot && index.column() == pivot) {
-        return PivotColor;
+    if (matrixRow == pivot && column == pivot) {
+        return &FPivot;
     }
     for (int s = block.FirstStep; s <= block.LastStep; ++s) {
         const OperationShape op = FSteps->Shape(s);
         if (op.Row == matrixRow || (op.Kind == OperationKind::Swap && op.Other == matrixRow)) {
-            return ChangedColor;
+            return &FChanged;
         }
     }
-    return {};
+    return nullptr;
 }
 
 QVariant StepsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -8,14 +8,17 @@
 // takes its operation lines, then N matrix rows, then one empty line; the
 // text of a run that ended without a solution is the last line. A row is
 // found from its number by a binary search over the blocks' first lines.
-// BackgroundRole marks the rows a block's operations changed and the pivot;
-// ToolTipRole gives a cell's full text. Without steps the table is empty.
+// BackgroundRole marks the rows a block's operations changed and the pivot,
+// in colours made for the view's palette (SetPalette), and ForegroundRole
+// gives those cells a text colour that reads on them; ToolTipRole gives a
+// cell's full text. Without steps the table is empty.
 
 #include "core/step_texts.h"
 #include "texts/texts.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 #include <memory>
@@ -42,14 +45,23 @@ public:
     // The label column's texts of the operations, for sizing that column.
     QStringList OperationLabels() const;
 
-    static const QColor ChangedColor;
-    static const QColor PivotColor;
+    // The marks follow the palette's base: the light tints on a light one,
+    // dark ones on a dark one; a change is signalled for every cell.
+    void SetPalette(const QPalette& palette);
+    QColor ChangedColor() const { return FChanged.Back; }
+    QColor PivotColor() const { return FPivot.Back; }
 
 private:
+    struct Mark {
+        QColor Back;
+        QColor Text;
+    };
     struct Line {
         int Block = 0;
         int Offset = 0; // within the block: operations first, then matrix rows
     };
+    // The mark of a cell of a line: changed, pivot or none (null).
+    const Mark* MarkAt(const Line& line, int matrixRow, int column) const;
     Line LineAt(int row) const;
     QString Label(const Line& line) const;
     int OperationCount(int block) const;
@@ -61,6 +73,8 @@ private:
     int FColumns = 0;
     Language FLanguage = Language::English;
     QString FEnding;
+    Mark FChanged;
+    Mark FPivot;
 };
 
 } // namespace kovrin

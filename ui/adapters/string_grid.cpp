@@ -1,8 +1,8 @@
 #include "ui/adapters/string_grid.h"
 
+#include "ui/adapters/readable_colors.h"
 #include "ui/adapters/session_grid_model.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +23,10 @@ public:
 protected:
     QSize sectionSizeFromContents(int) const override { return {defaultSectionSize(), defaultSectionSize()}; }
 };
+
+// The marks as they are on a light palette: a dark red on cream.
+const QColor RefusedRed(176, 0, 0);
+const QColor RefusedCream(255, 236, 179);
 
 void SetUpHeader(QHeaderView* header, int defaultSize) {
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -57,8 +61,7 @@ StringGrid::StringGrid(SessionGridModel* model, QWidget* parent) : QTableView(pa
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFocusPolicy(Qt::StrongFocus);
-    FModel->SetMarkColors(QColor(176, 0, 0), QColor(255, 236, 179),
-                          QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+    ShowColors();
     if (!editable) {
         return;
     }
@@ -137,12 +140,42 @@ void StringGrid::SetRowHeight(int row, int height) {
 }
 
 void StringGrid::SetTextColor(const QColor& color) {
-    QPalette colours = palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        colours.setColor(group, QPalette::Text, color);
-        colours.setColor(group, QPalette::ButtonText, color);
+    FTextColor = color;
+    ShowColors();
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !FColoring) {
+        ShowColors();
+    }
+}
+
+void StringGrid::ShowColors() {
+    FColoring = true;
+    // The palette the grid would have without its own text colour.
+    setPalette(QPalette());
+    const QPalette natural = palette();
+    QPalette colours = natural;
+    if (FTextColor.isValid()) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            if (Reads(FTextColor, natural.color(group, QPalette::Base))) {
+                colours.setColor(group, QPalette::Text, FTextColor);
+            }
+            if (Reads(FTextColor, natural.color(group, QPalette::Button))) {
+                colours.setColor(group, QPalette::ButtonText, FTextColor);
+            }
+        }
     }
     setPalette(colours);
+    FColoring = false;
+    const QColor base = natural.color(QPalette::Base);
+    const QColor refusedBack = TintOn(RefusedCream, base);
+    FModel->SetMarkColors(ReadableOn(RefusedRed, refusedBack), refusedBack,
+                          ReadableOn(natural.color(QPalette::Disabled, QPalette::Text), base));
+    if (FEditor && Col() >= 1 && Row() >= 1) {
+        MarkEditor(FModel->Refused(Col(), Row()));
+    }
 }
 
 int StringGrid::Col() const {

@@ -13,6 +13,11 @@
 // the text and the value it had when the editor arrived. While the editor
 // holds a text the model refused, it shows the model's warning colours and hint.
 //
+// Colours follow the palette in force, also when it changes: the text colour
+// set for the grid shows where it reads on the palette's base (on its button
+// face for the headers), and gives way to the palette's own text colour where
+// it does not; the warning and stale colours are derived to read there too.
+//
 // Selection, as in a spreadsheet: the current cell (with the editor, if any)
 // is one corner of a rectangle of selected data cells; a click makes a cell
 // current, a drag or a Shift click or Shift and an arrow key move the other
@@ -76,7 +81,8 @@ public:
     void SetColWidth(int col, int width);
     void SetRowHeight(int row, int height);
 
-    // Text colour of data and header cells.
+    // The wanted text colour of data and header cells; what is drawn may be
+    // the palette's own (see above).
     void SetTextColor(const QColor& color);
 
     // The current data cell, (column, row) counted with the headers at 0.
@@ -118,6 +124,7 @@ signals:
     void PasteTooLarge(const kovrin::Session::PasteOutcome& outcome);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,6 +144,9 @@ protected:
                                                          const QEvent* event = nullptr) const override;
 
 private:
+    // The palette's colours with the wanted text colour where it reads, and
+    // the model's marks derived from them.
+    void ShowColors();
     void LoadEditor();
     void ModelChanged(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles);
     void KeepCurrentCell();
@@ -169,6 +179,9 @@ private:
     // a click then places the cursor instead of selecting the whole text.
     bool FEditing = false;
     SessionGridModel::Arrival FArrival;
+    QColor FTextColor;
+    // Set while ShowColors sets the palette, whose change it then ignores.
+    bool FColoring = false;
 };
 
 } // namespace kovrin
