@@ -20,6 +20,15 @@ namespace kovrin {
 
 namespace {
 
+// A stored decimal mark that could be read as part of a number (a digit, a
+// sign, an exponent letter, a blank) or that is no character of its own (a
+// byte of a longer one) would make every value shown read as another number.
+bool UsableDecimalMark(char mark) {
+    const auto code = static_cast<unsigned char>(mark);
+    return code > ' ' && code < 0x7F && !(mark >= '0' && mark <= '9') && mark != '+' && mark != '-' &&
+           mark != 'E' && mark != 'e';
+}
+
 std::filesystem::path NativePath(const QString& name) {
     return std::filesystem::path(name.toStdString());
 }
@@ -676,7 +685,9 @@ void Session::StartUp(const Settings& stored) {
     FEliminated = false;
     TakeDisplayMode(stored.NumDispl);
     FPrecision = std::clamp(stored.Precision, MinPrecision, MaxPrecision);
-    FSeparators.Decimal = stored.DecSep;
+    if (UsableDecimalMark(stored.DecSep)) {
+        FSeparators.Decimal = stored.DecSep;
+    }
     FExactEnabled = stored.Exact;
     DiscardExact();
     Changes what =

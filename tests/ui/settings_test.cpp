@@ -121,6 +121,13 @@ void SettingsTest::startUpTakesTheOptions_data() {
     QTest::newRow("comma separator") << QByteArray("DecSep=,") << 3 << 0 << 6 << 2 << ',' << false;
     QTest::newRow("empty separator keeps the point")
         << QByteArray("DecSep=") << 3 << 0 << 6 << 2 << '.' << false;
+    // A mark that reads as part of a number would turn 0.5 into 045.
+    QTest::newRow("a digit as separator keeps the point")
+        << QByteArray("DecSep=44") << 3 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("a minus as separator keeps the point")
+        << QByteArray("DecSep=-") << 3 << 0 << 6 << 2 << '.' << false;
+    QTest::newRow("an exponent letter as separator keeps the point")
+        << QByteArray("DecSep=E") << 3 << 0 << 6 << 2 << '.' << false;
     QTest::newRow("Dutch") << QByteArray("Language=1") << 3 << 0 << 6 << 2 << '.' << true;
     QTest::newRow("hexadecimal values")
         << QByteArray("Language=0x1\r\nRowCount=$A") << 10 << 0 << 6 << 2 << '.' << true;
