@@ -1,7 +1,10 @@
 #include "texts/texts.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace kovrin {
 namespace {
@@ -82,6 +85,30 @@ TEST(Catalogue, NumberBeyondTheTableThrows) {
     EXPECT_NO_THROW(Msg(Language::English, TextCount - 1));
     EXPECT_THROW(Msg(Language::English, TextCount), std::out_of_range);
     EXPECT_THROW(Msg(Language::Dutch, -1), std::out_of_range);
+}
+
+// The placeholders of a text ("%1" ...), counted, in ascending order.
+std::multiset<std::string> Placeholders(std::string_view text) {
+    std::multiset<std::string> found;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        found.insert(std::string(text.substr(at, end - at)));
+    }
+    return found;
+}
+
+// The two tables are filled id by id: a text missing or moved in one of them
+// would show another text's words, and an argument left out or added would
+// show a raw "%1" or lose a value. The placeholders of each id agree.
+TEST(Catalogue, BothLanguagesTakeTheSameArguments) {
+    for (int i = 0; i < TextCount; ++i) {
+        EXPECT_EQ(Placeholders(Msg(Language::English, i)), Placeholders(Msg(Language::Dutch, i)))
+            << "text " << i << ": \"" << Msg(Language::English, i) << "\" and \"" << Msg(Language::Dutch, i)
+            << "\"";
+    }
 }
 
 // The settings file may hold any language number; only 1 means Dutch.

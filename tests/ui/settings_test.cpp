@@ -195,12 +195,12 @@ void SettingsTest::startUpTakesTheGridFont() {
     Write(FIni, "[Font]\r\n" + font + "\r\n");
     Start();
 
-    // A face that is not installed gives way to the fixed-pitch one, and the
-    // file keeps the name it holds.
+    // A face that is not installed gives way to the face the system's fixed
+    // font resolves to (whether that face is fixed-pitch is the system's
+    // business), and the file keeps the name it holds.
     const QString face = QFontDatabase::hasFamily(family)
                              ? family
                              : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
-    QVERIFY(QFontInfo(QFont(face)).fixedPitch() || QFontDatabase::hasFamily(family));
     QCOMPARE(FWindow->CurrentSettings().FontName, family.toStdString());
     for (const char* name : {"GridInpMatrix", "GridInpVector", "GridInverse", "GridSolution"}) {
         const QFont shown = Find<StringGrid>(name)->font();

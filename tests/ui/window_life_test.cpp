@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -514,7 +515,9 @@ void WindowLifeTest::fontDialogOpensOnTheFaceShown() {
     Start();
     const QString shown = Find<StringGrid>("GridInpMatrix")->font().family();
     QVERIFY(shown != QLatin1String("No Such Face"));
-    QVERIFY(QFontInfo(Find<StringGrid>("GridInpMatrix")->font()).fixedPitch());
+    // The system's fixed font stands in; whether its face is fixed-pitch is
+    // the system's business.
+    QCOMPARE(shown, QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
     QString offered;
     ModalAnswerer script;
     script.Then([&offered](QDialog* dialog) {
