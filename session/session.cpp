@@ -41,13 +41,25 @@ bool SameValue(Extended a, Extended b) {
 // Enough for a day's work; each step keeps at most two systems.
 constexpr int UndoLimit = 1000;
 
-template <class Block> Extended* Flat(Block& block) {
-    return &block[0][0];
+using ElementBlock = Extended[MaxOrder][MatrixColumns];
+
+// The N x (N + 1) values of a block, row after row.
+std::vector<Extended> Packed(const ElementBlock& block, int n) {
+    std::vector<Extended> values;
+    values.reserve(static_cast<std::size_t>(n * (n + 1)));
+    for (int i = 0; i < n; ++i) {
+        values.insert(values.end(), block[i], block[i] + n + 1);
+    }
+    return values;
 }
-template <class Block> const Extended* Flat(const Block& block) {
-    return &block[0][0];
+
+// The block of packed values of order n, every other element +0.
+void Unpack(const std::vector<Extended>& values, int n, ElementBlock& block) {
+    std::fill(&block[0][0], &block[0][0] + MaxOrder * MatrixColumns, +0.0L);
+    for (int i = 0; i < n; ++i) {
+        std::copy_n(values.begin() + i * (n + 1), n + 1, block[i]);
+    }
 }
-constexpr std::ptrdiff_t ElementCount = MaxOrder * MatrixColumns;
 
 } // namespace
 
@@ -479,12 +491,12 @@ void Session::RestoreEntry(int row, int col, Extended value, const QString* refu
 SystemSnapshot Session::Snapshot(bool withFile) const {
     SystemSnapshot snapshot;
     snapshot.Order = FState.FRowCount;
-    std::copy(&FState.FMatrix[0][0], &FState.FMatrix[0][0] + ElementCount, Flat(snapshot.Elements));
+    snapshot.Elements = Packed(FState.FMatrix, FState.FRowCount);
     snapshot.WithFile = withFile;
     if (withFile) {
         snapshot.FileName = FFileName;
         snapshot.KeptOrder = FKeptOrder;
-        std::copy(Flat(FKeptMatrix), Flat(FKeptMatrix) + ElementCount, Flat(snapshot.Kept));
+        snapshot.Kept = Packed(FKeptMatrix, FKeptOrder);
     }
     return snapshot;
 }
@@ -523,12 +535,12 @@ void Session::PutSnapshot(const SystemSnapshot& snapshot) {
         FRefused.KeepWithin(snapshot.Order);
         what |= Order | Results;
     }
-    std::copy(Flat(snapshot.Elements), Flat(snapshot.Elements) + ElementCount, &FState.FMatrix[0][0]);
+    Unpack(snapshot.Elements, snapshot.Order, FState.FMatrix);
     StopComputing();
     if (snapshot.WithFile) {
         FFileName = snapshot.FileName;
         FKeptOrder = snapshot.KeptOrder;
-        std::copy(Flat(snapshot.Kept), Flat(snapshot.Kept) + ElementCount, Flat(FKeptMatrix));
+        Unpack(snapshot.Kept, snapshot.KeptOrder, FKeptMatrix);
         what |= FileNameSet;
     }
     emit Changed(what);

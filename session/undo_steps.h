@@ -16,8 +16,8 @@
 #include <QString>
 #include <QUndoCommand>
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace kovrin {
 
@@ -35,16 +35,17 @@ struct StepName {
     QString File;
 };
 
-using ElementBlock = std::array<std::array<Extended, MatrixColumns>, MaxOrder>;
-
-// The whole system as a step keeps it.
+// The whole system as a step keeps it: the N x (N + 1) values of its order,
+// row after row (an element beyond them is +0 and is never seen: a larger
+// order clears it), and with a file the name and the system a save last
+// matched, in the same way.
 struct SystemSnapshot {
     int32_t Order = 0;
-    ElementBlock Elements{};
+    std::vector<Extended> Elements;
     bool WithFile = false;
     QString FileName;
     int32_t KeptOrder = 0;
-    ElementBlock Kept{};
+    std::vector<Extended> Kept;
 };
 
 class Step : public QUndoCommand {

@@ -27,7 +27,9 @@ bool SameBits(Extended a, Extended b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
 
-// Everything a step may change, compared bit for bit.
+// Everything a step may change that can be seen, compared bit for bit: the
+// elements of the order in force (one beyond them is never seen: a larger
+// order clears it).
 struct Picture {
     int Order = 0;
     std::vector<Extended> Elements;
@@ -37,8 +39,9 @@ struct Picture {
 
 Picture Take(const Session& session) {
     Picture picture{session.State().FRowCount, {}, session.FileName(), session.Modified()};
-    for (int i = 1; i <= MaxOrder; ++i) {
-        for (int j = 1; j <= MaxOrder + 1; ++j) {
+    const int n = session.State().FRowCount;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
             picture.Elements.push_back(session.State().A(i, j));
         }
     }
@@ -49,9 +52,10 @@ void ExpectSame(const Picture& actual, const Picture& expected) {
     EXPECT_EQ(actual.Order, expected.Order);
     EXPECT_EQ(actual.FileName, expected.FileName);
     EXPECT_EQ(actual.Modified, expected.Modified);
-    for (std::size_t k = 0; k < expected.Elements.size(); ++k) {
+    const auto columns = static_cast<std::size_t>(expected.Order + 1);
+    for (std::size_t k = 0; k < expected.Elements.size() && k < actual.Elements.size(); ++k) {
         if (!SameBits(actual.Elements[k], expected.Elements[k])) {
-            ADD_FAILURE() << "element " << k / (MaxOrder + 1) + 1 << "," << k % (MaxOrder + 1) + 1 << " is "
+            ADD_FAILURE() << "element " << k / columns + 1 << "," << k % columns + 1 << " is "
                           << static_cast<double>(actual.Elements[k]) << ", not "
                           << static_cast<double>(expected.Elements[k]);
             return;
