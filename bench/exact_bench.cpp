@@ -159,42 +159,40 @@ void BM_Classify(benchmark::State& st) {
     st.counters["none"] = g.Kind == SolutionKind::None ? 1 : 0;
 }
 
-void BM_FlintRref(benchmark::State& st) {
+// [A | b] of the stored values as rationals (their shortest decimals).
+void ReadStored(const EquationState& s, fmpq_mat_t ab) {
+    for (int i = 1; i <= s.FRowCount; ++i) {
+        for (int j = 1; j <= s.FRowCount + 1; ++j) {
+            fmpq_set(fmpq_mat_entry(ab, i - 1, j - 1), Rational::FromStored(s.A(i, j)).Get());
+        }
+    }
+}
+
+// FLINT's reduced row echelon form of [A | b]; with readInLoop, the reading
+// of the stored values is timed too, as the classification reads them.
+void FlintRref(benchmark::State& st, bool readInLoop) {
     const EquationState s = SingularCase(st);
     const long n = s.FRowCount;
     fmpq_mat_t ab, reduced;
     fmpq_mat_init(ab, n, n + 1);
     fmpq_mat_init(reduced, n, n + 1);
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n + 1; ++j) {
-            fmpq_set(fmpq_mat_entry(ab, i - 1, j - 1), Rational::FromStored(s.A(i, j)).Get());
-        }
-    }
+    ReadStored(s, ab);
     for (auto _ : st) {
+        if (readInLoop) {
+            ReadStored(s, ab);
+        }
         benchmark::DoNotOptimize(fmpq_mat_rref(reduced, ab));
     }
     fmpq_mat_clear(ab);
     fmpq_mat_clear(reduced);
 }
 
-// The same, with the reading of the stored values into rationals (their
-// shortest decimals) inside the loop, as the classification reads them.
+void BM_FlintRref(benchmark::State& st) {
+    FlintRref(st, false);
+}
+
 void BM_FlintRrefFromStored(benchmark::State& st) {
-    const EquationState s = SingularCase(st);
-    const long n = s.FRowCount;
-    fmpq_mat_t ab, reduced;
-    fmpq_mat_init(ab, n, n + 1);
-    fmpq_mat_init(reduced, n, n + 1);
-    for (auto _ : st) {
-        for (int i = 1; i <= n; ++i) {
-            for (int j = 1; j <= n + 1; ++j) {
-                fmpq_set(fmpq_mat_entry(ab, i - 1, j - 1), Rational::FromStored(s.A(i, j)).Get());
-            }
-        }
-        benchmark::DoNotOptimize(fmpq_mat_rref(reduced, ab));
-    }
-    fmpq_mat_clear(ab);
-    fmpq_mat_clear(reduced);
+    FlintRref(st, true);
 }
 
 // N, rank, perturbed.
