@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <link.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +111,30 @@ TEST(FlintLibraryDeathTest, LoadedByTheFirstExactComputationOnly) {
                 "x = 2 1\n"
                 "x = 13/5 4/5\n");
     GTEST_FLAG_SET(death_test_style, style);
+}
+
+// A library that cannot be loaded ends the process at the first exact
+// computation with a message naming the library and why. The child finds a
+// file that is no library first under FLINT's soname.
+TEST(FlintLibraryDeathTest, UnloadableLibraryEndsWithItsNameAndReason) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kovrin-flint-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / KOVRIN_FLINT_SONAME) << "no library";
+    const char* const previous = std::getenv("LD_LIBRARY_PATH");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Rational(1, 2), "cannot load the exact arithmetic library " KOVRIN_FLINT_SONAME ": .*" +
+                                     (folder / KOVRIN_FLINT_SONAME).string());
+    GTEST_FLAG_SET(death_test_style, style);
+    if (previous != nullptr) {
+        ::setenv("LD_LIBRARY_PATH", kept.c_str(), 1);
+    } else {
+        ::unsetenv("LD_LIBRARY_PATH");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
