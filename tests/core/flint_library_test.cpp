@@ -123,7 +123,7 @@ TEST(FlintLibraryDeathTest, UnloadableLibraryEndsWithItsNameAndReason) {
     std::ofstream(folder / KOVRIN_FLINT_SONAME) << "no library";
     const char* const previous = std::getenv("LD_LIBRARY_PATH");
     const std::string kept = previous != nullptr ? previous : "";
-    ::setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
+    ::setenv("LD_LIBRARY_PATH", (folder.string() + (previous != nullptr ? ":" + kept : "")).c_str(), 1);
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(Rational(1, 2), "cannot load the exact arithmetic library " KOVRIN_FLINT_SONAME ": .*" +
