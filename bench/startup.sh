@@ -45,6 +45,6 @@ END {
     printf "kovrin:        %.1f ms per start (median of %d)\n", median(k, n) / 1000, n
     printf "minimal table: %.1f ms per start\n", median(m, n) / 1000
     printf "time ratio:    %.2f (median of the pair ratios; target: at most 1.2)\n", median(r, n)
-    printf "peak memory:   %.1f MiB against %.1f MiB: %.1f MiB above (target: at most 8)\n",
+    printf "peak memory:   %.1f MiB against %.1f MiB: %.1f MiB above (target: at most 4)\n",
         median(km, n) / 1024, median(mm, n) / 1024, (median(km, n) - median(mm, n)) / 1024
 }' "$work/runs"

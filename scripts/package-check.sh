@@ -25,6 +25,8 @@ for f in "${installed[@]}"; do
     grep -qx "\.$f" <<<"$contents" || { echo "$deb lacks $f"; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "$deb names no Qt dependency"; exit 1; }
+# FLINT is loaded at run time, not linked: the package must still name it.
+dpkg-deb -f "$deb" Depends | grep -q 'libflint' || { echo "$deb names no FLINT dependency"; exit 1; }
 # The pictures are rendered at build time: the package needs no SVG library.
 if dpkg-deb -f "$deb" Depends | grep -q 'svg'; then
     echo "$deb depends on an SVG library"
