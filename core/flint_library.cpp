@@ -21,7 +21,11 @@
     X(_fmpz_vec_clear)                                                                                       \
     X(_fmpz_vec_content)                                                                                     \
     X(_fmpz_vec_init)                                                                                        \
+    X(_fmpz_vec_neg)                                                                                         \
     X(_fmpz_vec_scalar_divexact_fmpz)                                                                        \
+    X(_fmpz_vec_scalar_mul_fmpz)                                                                             \
+    X(_fmpz_vec_scalar_submul_fmpz)                                                                          \
+    X(_fmpz_vec_swap)                                                                                        \
     X(flint_cleanup)                                                                                         \
     X(flint_free)                                                                                            \
     X(fmpq_add)                                                                                              \
@@ -51,10 +55,12 @@
     X(fmpz_addmul)                                                                                           \
     X(fmpz_bits)                                                                                             \
     X(fmpz_cmp)                                                                                              \
+    X(fmpz_divexact)                                                                                         \
     X(fmpz_equal)                                                                                            \
     X(fmpz_fdiv_qr)                                                                                          \
     X(fmpz_gcd)                                                                                              \
     X(fmpz_get_str)                                                                                          \
+    X(fmpz_lcm)                                                                                              \
     X(fmpz_mat_clear)                                                                                        \
     X(fmpz_mat_init)                                                                                         \
     X(fmpz_mat_nullspace)                                                                                    \
