@@ -9,10 +9,13 @@
 #include "session/steps_command.h"
 #include "ui/exit_after_paint.h"
 #include "ui/main_window.h"
+#include "ui/painted_style.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <cstdio>
 #include <string_view>
@@ -73,6 +76,8 @@ int main(int argc, char* argv[]) {
         return AnswerWithoutWindow(line, argc, argv);
     }
     QApplication application(argc, argv);
+    // Wraps the style the platform or -style chose.
+    QApplication::setStyle(new kovrin::PaintedStyle(QStyleFactory::create(QApplication::style()->name())));
     QApplication::setWindowIcon(kovrin::ProgramIcon());
     kovrin::WindowSetup setup{kovrin::ProgramSettingsFile(), kovrin::RegionalSeparators()};
     setup.StartFile = line.StartFile();
