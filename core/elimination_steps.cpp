@@ -14,7 +14,7 @@ namespace kovrin {
 namespace {
 
 // The 80-bit working matrix [A | b | I], rows and columns from 1.
-template <typename T> class Workspace {
+class Workspace {
 public:
     explicit Workspace(const EquationState& state)
         : FOrder(state.FRowCount), FWidth(2 * state.FRowCount + 1),
@@ -27,9 +27,9 @@ public:
         }
     }
 
-    T& At(int row, int col) { return FCells[static_cast<size_t>((row - 1) * FWidth + col - 1)]; }
-    T* Row(int row) { return &At(row, 1); }
-    const std::vector<T>& Cells() const { return FCells; }
+    Extended& At(int row, int col) { return FCells[static_cast<size_t>((row - 1) * FWidth + col - 1)]; }
+    Extended* Row(int row) { return &At(row, 1); }
+    const std::vector<Extended>& Cells() const { return FCells; }
     int Order() const { return FOrder; }
     int Width() const { return FWidth; }
 
@@ -38,7 +38,7 @@ public:
 private:
     int FOrder;
     int FWidth;
-    std::vector<T> FCells;
+    std::vector<Extended> FCells;
 };
 
 // --- exact ---
@@ -180,7 +180,7 @@ bool Overflows(Extended value) {
 }
 
 // The first of the rows j..N holding the largest magnitude, 0 when all are zero.
-int LargestCandidate(Workspace<Extended>& w, int j) {
+int LargestCandidate(Workspace& w, int j) {
     Extended largest = 0;
     int row = 0;
     for (int k = j; k <= w.Order(); ++k) {
@@ -194,7 +194,7 @@ int LargestCandidate(Workspace<Extended>& w, int j) {
 
 class FloatRun {
 public:
-    FloatRun(Workspace<Extended>& w, StepRecord<Extended>& record) : w_(w), record_(record) {}
+    FloatRun(Workspace& w, StepRecord<Extended>& record) : w_(w), record_(record) {}
 
     // False when the run ended at column j; the outcome is then recorded.
     bool Column(int j) {
@@ -265,7 +265,7 @@ private:
         return scratch_;
     }
 
-    Workspace<Extended>& w_;
+    Workspace& w_;
     StepRecord<Extended>& record_;
     std::vector<Extended> scratch_;
     Extended determinant_ = 1.0L;
@@ -315,7 +315,7 @@ StepRecord<Quotient> ExactSteps(const EquationState& state) {
 }
 
 StepRecord<Extended> FloatSteps(const EquationState& state) {
-    Workspace<Extended> w(state);
+    Workspace w(state);
     StepRecord<Extended> record(w.Order(), w.Cells());
     FloatRun run(w, record);
     for (int j = 1; j <= w.Order(); ++j) {

@@ -21,11 +21,15 @@ int Below(const QWidget* above) {
     return above->geometry().bottom() + 1;
 }
 
+template <class Widget> Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
 template <class Widget>
 Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(left, top, width, height);
-    return widget;
+    return Named(widget, name);
 }
 
 } // namespace
@@ -34,18 +38,18 @@ ButtonPanel::ButtonPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("PnlButton"));
     BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), this), "BtnSolve", 10, 13, 90, 30);
     BtnSolve->setDefault(true);
-    GrpRowCount = Placed(new QGroupBox(this), "GrpRowCount", 2, 52, 105, 42);
+    GrpRowCount = Named(new QGroupBox(this), "GrpRowCount");
     EditRowCount =
         Placed(new SpinEdit(MinOrder, MaxOrder, DefaultOrder, GrpRowCount), "EditRowCount", 32, 14, 41, 22);
-    GrpNumDisplay = Placed(new RadioGroup(QString(), QStringList(4), this), "GrpNumDisplay", 2, 96, 105, 74);
+    GrpNumDisplay = Named(new RadioGroup(QString(), QStringList(4), this), "GrpNumDisplay");
     GrpNumDisplay->SetItemIndex(0);
-    GrpPrecision = Placed(new ClickGroupBox(this), "GrpPrecision", 2, 169, 105, 42);
+    GrpPrecision = Named(new ClickGroupBox(this), "GrpPrecision");
     EditPrecision = Placed(new SpinEdit(MinPrecision, MaxPrecision, DefaultPrecision, GrpPrecision),
                            "EditPrecision", 32, 14, 41, 22);
-    GrpDigits = Placed(new ClickGroupBox(this), "GrpDigits", 2, 211, 105, 42);
+    GrpDigits = Named(new ClickGroupBox(this), "GrpDigits");
     EditDigits = Placed(new SpinEdit(DesignMinDigits, DesignMaxDigits, DefaultDigits, GrpDigits),
                         "EditDigits", 32, 14, 41, 22);
-    GrpDecSep = Placed(new RadioGroup(QString(), QStringList(2), this), "GrpDecSep", 2, 253, 105, 46);
+    GrpDecSep = Named(new RadioGroup(QString(), QStringList(2), this), "GrpDecSep");
     GrpDecSep->SetItemIndex(0);
     Arrange();
 }

@@ -275,8 +275,8 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 void TMainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The data panel keeps its own panes' shares and limits as it resizes.
     UpdateMinimumSize();
-    LimitPanels();
 }
 
 void TMainWindow::UpdateMinimumSize() {
