@@ -36,7 +36,7 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width, i
 
 ButtonPanel::ButtonPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("PnlButton"));
-    BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), this), "BtnSolve", 10, 13, 90, 30);
+    BtnSolve = Placed(new QPushButton(Picture("solve"), QString(), this), "BtnSolve", 10, 9, 90, 30);
     BtnSolve->setDefault(true);
     GrpRowCount = Named(new QGroupBox(this), "GrpRowCount");
     EditRowCount =
@@ -65,10 +65,11 @@ void ButtonPanel::Arrange() {
         width = std::max(width, box->sizeHint().width());
     }
     setFixedWidth(std::max(PanelWidth, width + 5));
-    GrpRowCount->setGeometry(2, 48, width, 42);
-    GrpNumDisplay->setGeometry(2, Below(GrpRowCount) + 2, width, GrpNumDisplay->sizeHint().height());
-    GrpPrecision->setGeometry(2, Below(GrpNumDisplay), width, 42);
-    GrpDigits->setGeometry(2, Below(GrpPrecision), width, 42);
+    // The number boxes' groups hold their 22-pixel box at 14 with 4 below.
+    GrpRowCount->setGeometry(2, 44, width, 40);
+    GrpNumDisplay->setGeometry(2, Below(GrpRowCount), width, GrpNumDisplay->sizeHint().height());
+    GrpPrecision->setGeometry(2, Below(GrpNumDisplay), width, 40);
+    GrpDigits->setGeometry(2, Below(GrpPrecision), width, 40);
     GrpDecSep->setGeometry(2, Below(GrpDigits), width, GrpDecSep->sizeHint().height());
 }
 

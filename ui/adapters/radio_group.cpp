@@ -22,7 +22,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         QStyleOptionButton option;
         option.initFrom(item);
         const int circle = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, item);
-        item->setFixedHeight(std::max(circle, item->fontMetrics().height()) + 1);
+        item->setFixedHeight(std::max(circle, item->fontMetrics().height()));
         FButtons->addButton(item, i);
         column->addWidget(item);
         FItems.push_back(item);
