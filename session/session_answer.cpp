@@ -20,7 +20,7 @@ Quotient AsQuotient(const Rational& value) {
 } // namespace
 
 const GeneralSolution* Session::General() const {
-    return FExact && !FExact->Regular ? &FGeneral : nullptr;
+    return FEngine.General();
 }
 
 int Session::SolutionColumns() const {
@@ -33,7 +33,7 @@ QString Session::SolutionHeader(int col) const {
     if (col <= 1 || col > SolutionColumns()) {
         return {};
     }
-    return UnknownName(FGeneral.Free[static_cast<std::size_t>(col - 2)]);
+    return UnknownName(General()->Free[static_cast<std::size_t>(col - 2)]);
 }
 
 QString Session::ExactValueText(const Rational& value) const {
@@ -44,28 +44,30 @@ QString Session::ExactValueText(const Rational& value) const {
 }
 
 QString Session::GeneralText(int row, int col) const {
-    if (col >= SolutionColumns() || FGeneral.Particular.empty()) {
+    const GeneralSolution* general = General();
+    if (!general || col >= SolutionColumns() || general->Particular.empty()) {
         return {};
     }
     const auto i = static_cast<std::size_t>(row - 1);
-    return ExactValueText(col == 0 ? FGeneral.Particular[i]
-                                   : FGeneral.Basis[static_cast<std::size_t>(col - 1)][i]);
+    return ExactValueText(col == 0 ? general->Particular[i]
+                                   : general->Basis[static_cast<std::size_t>(col - 1)][i]);
 }
 
 QString Session::GeneralFullPrecision(int row, int col) const {
-    if (col >= SolutionColumns() || FGeneral.Particular.empty()) {
+    const GeneralSolution* general = General();
+    if (!general || col >= SolutionColumns() || general->Particular.empty()) {
         return {};
     }
     const auto i = static_cast<std::size_t>(row - 1);
     const Rational& value =
-        col == 0 ? FGeneral.Particular[i] : FGeneral.Basis[static_cast<std::size_t>(col - 1)][i];
+        col == 0 ? general->Particular[i] : general->Basis[static_cast<std::size_t>(col - 1)][i];
     return FullPrecisionText(AsQuotient(value), FSeparators.Decimal);
 }
 
 QString Session::NoSolutionMessage() const {
     const GeneralSolution* general = General();
     if (!general) {
-        return FComputing || HasResults() ? QString() : Text(TextId::NoUniqueSolution);
+        return FEngine.Computing() || HasResults() ? QString() : Text(TextId::NoUniqueSolution);
     }
     if (general->Kind != SolutionKind::None) {
         return {};

@@ -11,6 +11,7 @@
 #include "session/command_line.h"
 #include "session/condition_report.h"
 #include "session/general_solution_words.h"
+#include "session/results_engine.h"
 #include "session/solve_output.h"
 #include "texts/texts.h"
 
@@ -144,31 +145,28 @@ void FillRounded(const EquationState& state, const NumberForm& form, SolveResult
     }
 }
 
-SolveResults Solve(EquationState& state, const Choices& c) {
+// The window's engine, answering at once: its work runs on this thread.
+SolveResults Solve(const EquationState& system, const Choices& c) {
+    ResultsEngine engine([](const std::function<void()>& job) { job(); }, 0);
+    const ResultsEngine::Answer answer = engine.Solve(system, c.Shown.Exact);
     SolveResults r;
-    r.Order = state.FRowCount;
-    try {
-        Eliminate(state);
-    } catch (const FloatingPointOverflow&) {
-        r.Overflowed = true;
-    }
-    const bool affordable = PredictExactSeconds(state) <= ExactBudgetSeconds;
-    if (c.Shown.Exact && affordable) {
+    r.Order = system.FRowCount;
+    r.Overflowed = engine.Overflowed();
+    const ExactTexts text(c);
+    if (const ExactSolution* exact = engine.Exact()) {
         r.Exact = true;
-        const ExactTexts text(c);
-        const ExactSolution exact = SolveExactly(state);
-        r.Solved = exact.Regular;
-        if (exact.Regular) {
-            FillUnique(exact, text, c, r);
-        } else {
-            FillSingular(ClassifyExactly(state), text, r);
+        r.Solved = true;
+        FillUnique(*exact, text, c, r);
+    } else if (const GeneralSolution* general = engine.General()) {
+        r.Exact = true;
+        FillSingular(*general, text, r);
+    } else {
+        // Nothing stops an exact run here, so only its cost can have kept it out.
+        r.Rounded = c.Shown.Exact ? RoundedWhy::TooCostly : RoundedWhy::SwitchedOff;
+        r.Solved = answer == ResultsEngine::Answer::Solved;
+        if (r.Solved) {
+            FillRounded(engine.Rounded(), c.Shown.Form, r);
         }
-        return r;
-    }
-    r.Rounded = c.Shown.Exact ? RoundedWhy::TooCostly : RoundedWhy::SwitchedOff;
-    r.Solved = state.FSolved && !r.Overflowed;
-    if (r.Solved) {
-        FillRounded(state, c.Shown.Form, r);
     }
     return r;
 }

@@ -1,24 +1,24 @@
 #include "session/undo_steps.h"
 
-#include "session/session.h"
+#include "session/equation_document.h"
 
 #include <cmath>
 
 namespace kovrin {
 
-EntryStep::EntryStep(Session& session, int row, int col, int order, Extended before, Extended after,
+EntryStep::EntryStep(EquationDocument& document, int row, int col, int order, Extended before, Extended after,
                      int serial)
-    : Step(StepName{StepName::Kind::Entry, row, col, order, {}}), FSession(session), FBefore(before),
+    : Step(StepName{StepName::Kind::Entry, row, col, order, {}}), FDocument(document), FBefore(before),
       FAfter(after), FSerial(serial) {}
 
 void EntryStep::undo() {
-    FSession.PutEntry(FName.Row, FName.Col, FBefore);
+    FDocument.PutEntry(FName.Row, FName.Col, FBefore, EquationDocument::Input);
 }
 
 void EntryStep::redo() {
-    if (!FirstRedo()) {
-        FSession.PutEntry(FName.Row, FName.Col, FAfter);
-    }
+    FDocument.PutEntry(FName.Row, FName.Col, FAfter,
+                       FTyped ? EquationDocument::Entry : EquationDocument::Input);
+    FTyped = false;
 }
 
 bool EntryStep::Takes(int row, int col, int serial) const {
@@ -35,17 +35,15 @@ bool EntryStep::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-SystemStep::SystemStep(Session& session, StepName name, SystemSnapshot before, SystemSnapshot after)
-    : Step(std::move(name)), FSession(session), FBefore(std::move(before)), FAfter(std::move(after)) {}
+SystemStep::SystemStep(EquationDocument& document, StepName name, SystemSnapshot before, SystemSnapshot after)
+    : Step(std::move(name)), FDocument(document), FBefore(std::move(before)), FAfter(std::move(after)) {}
 
 void SystemStep::undo() {
-    FSession.PutSnapshot(FBefore);
+    FDocument.PutSnapshot(FBefore);
 }
 
 void SystemStep::redo() {
-    if (!FirstRedo()) {
-        FSession.PutSnapshot(FAfter);
-    }
+    FDocument.PutSnapshot(FAfter);
 }
 
 } // namespace kovrin

@@ -1,9 +1,8 @@
 #pragma once
 // The user's steps as QUndoStack commands: one typed cell value, a paste, a
-// change of N, New and Open. Each step is made after its operation has
-// already changed the session, so its first redo does nothing; later undo
-// and redo put the values kept in the step back into the session exactly
-// (the sign of a zero included).
+// change of N, New and Open. Each step does its edit in redo(), which the
+// stack runs when the step is pushed; undo and redo put the values kept in
+// the step into the document exactly (the sign of a zero included).
 //
 // A cell's step takes in the later values typed into the same cell while its
 // editing lasts (the same Serial); one that ends at the value it began with
@@ -21,7 +20,7 @@
 
 namespace kovrin {
 
-class Session;
+class EquationDocument;
 
 // What a step did, for the text of the menu items.
 struct StepName {
@@ -54,22 +53,14 @@ public:
     const StepName& Name() const { return FName; }
 
 protected:
-    // Push runs redo once at once: the operation has done it already.
-    bool FirstRedo() {
-        const bool first = FFirst;
-        FFirst = false;
-        return first;
-    }
     StepName FName;
-
-private:
-    bool FFirst = true;
 };
 
 class EntryStep final : public Step {
 public:
     static constexpr int MergeId = 1;
-    EntryStep(Session& session, int row, int col, int order, Extended before, Extended after, int serial);
+    EntryStep(EquationDocument& document, int row, int col, int order, Extended before, Extended after,
+              int serial);
     void undo() override;
     void redo() override;
     int id() const override { return MergeId; }
@@ -78,20 +69,22 @@ public:
     bool Takes(int row, int col, int serial) const;
 
 private:
-    Session& FSession;
+    EquationDocument& FDocument;
     Extended FBefore;
     Extended FAfter;
     int FSerial;
+    // The first redo is the typing itself: the editor still shows the text.
+    bool FTyped = true;
 };
 
 class SystemStep final : public Step {
 public:
-    SystemStep(Session& session, StepName name, SystemSnapshot before, SystemSnapshot after);
+    SystemStep(EquationDocument& document, StepName name, SystemSnapshot before, SystemSnapshot after);
     void undo() override;
     void redo() override;
 
 private:
-    Session& FSession;
+    EquationDocument& FDocument;
     SystemSnapshot FBefore;
     SystemSnapshot FAfter;
 };

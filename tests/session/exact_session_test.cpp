@@ -1,10 +1,10 @@
 #include "session/session.h"
 
 #include "core/elimination.h"
+#include "tests/session/held_jobs.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,20 +50,13 @@ protected:
         Enter(25, values);
     }
 
-    // Lets a computation that was discarded end, and its end be delivered.
-    static void LetWorkersEnd() {
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-
     Session session;
 };
 
 TEST_F(ExactSession, SingularAsTypedHasNoSolution) {
     Enter(2, {"0.1", "0.3", "1", "0.3", "0.9", "1"});
     EXPECT_FALSE(session.Solve());
-    EXPECT_TRUE(session.State().FSolved); // the elimination itself is untouched
+    EXPECT_TRUE(session.Rounded().FSolved); // the elimination itself is untouched
     EXPECT_FALSE(session.HasResults());
     EXPECT_EQ(session.Source(), ResultSource::Exact);
     EXPECT_EQ(session.DeterminantText().trimmed(), QStringLiteral("0"));
@@ -107,7 +100,7 @@ TEST_F(ExactSession, RoundedResultsCannotTellNoneFromInfinitelyMany) {
 TEST_F(ExactSession, RegularAsTypedIsSolvedWhereTheEliminationFails) {
     Enter(2, {"3", "1", "1", "1", "0.33333333333333333333333", "2"});
     EXPECT_TRUE(session.Solve());
-    EXPECT_FALSE(session.State().FSolved);
+    EXPECT_FALSE(session.Rounded().FSolved);
     EXPECT_TRUE(session.HasResults());
     EXPECT_EQ(session.Source(), ResultSource::Exact);
     EXPECT_EQ(session.DeterminantText(), QStringLiteral(" 2E-20"));
@@ -128,7 +121,7 @@ TEST_F(ExactSession, OverflowGivesWayToExactResults) {
 TEST_F(ExactSession, TinyDiagonalKeepsItsDeterminant) {
     Enter(2, {"1E-3000", "0", "1", "0", "1E-3000", "1"});
     EXPECT_TRUE(session.Solve());
-    EXPECT_EQ(session.State().FDeterminant, 0); // underflowed in the elimination
+    EXPECT_EQ(session.Rounded().FDeterminant, 0); // underflowed in the elimination
     EXPECT_EQ(session.DeterminantText(), QStringLiteral(" 1E-6000"));
     EXPECT_EQ(session.ResultText(2, 0), QStringLiteral(" 1E3000"));
 }
@@ -181,48 +174,66 @@ TEST_F(ExactSession, TooCostlyShowsTheRoundedResults) {
     EXPECT_TRUE(session.HasResults());
 }
 
-TEST_F(ExactSession, LateResultsReplaceTheRoundedOnes) {
-    EnterSpread(420);
-    QSignalSpy arrived(&session, &Session::ExactArrived);
-    ASSERT_TRUE(session.Solve());
-    if (session.Source() == ResultSource::Computing) {
-        EXPECT_TRUE(session.HasResults()); // the elimination's, at once
-        ASSERT_TRUE(arrived.wait(30000));
-        EXPECT_TRUE(arrived.at(0).at(0).toBool());
+// The same session with its exact computations held until the test lets them run.
+class HeldExactSession : public ExactSession {
+protected:
+    HeldJobs held;
+    Session heldSession{{'.', ','}, held.Executor(), 0};
+    HeldExactSession() {
+        heldSession.StartUp(Settings{});
+        held.Release();
+        heldSession.SetOrder(2);
+        for (const auto& [i, j, text] :
+             {std::tuple{1, 1, "2"}, {1, 2, "1"}, {1, 3, "3"}, {2, 1, "1"}, {2, 2, "3"}, {2, 3, "5"}}) {
+            EXPECT_TRUE(heldSession.SetEntry(i, j, QString::fromLatin1(text)));
+        }
     }
-    EXPECT_EQ(session.Source(), ResultSource::Exact);
+};
+
+TEST_F(HeldExactSession, LateResultsReplaceTheRoundedOnes) {
+    QSignalSpy arrived(&heldSession, &Session::ExactArrived);
+    ASSERT_TRUE(heldSession.Solve());
+    EXPECT_EQ(heldSession.Source(), ResultSource::Computing);
+    EXPECT_TRUE(heldSession.HasResults()); // the elimination's, at once
+    held.Release();
+    ASSERT_EQ(arrived.count(), 1);
+    EXPECT_TRUE(arrived.at(0).at(0).toBool());
+    EXPECT_EQ(heldSession.Source(), ResultSource::Exact);
+    EXPECT_EQ(heldSession.ResultText(1, 0), QStringLiteral(" 0.8"));
 }
 
-TEST_F(ExactSession, AnEditDiscardsARunningComputation) {
-    EnterSpread(420);
-    QSignalSpy arrived(&session, &Session::ExactArrived);
-    ASSERT_TRUE(session.Solve());
-    if (session.Source() != ResultSource::Computing) {
-        GTEST_SKIP() << "exact results came within the wait on this machine";
-    }
-    const QString rounded = session.ResultText(1, 0);
-    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("2")));
-    LetWorkersEnd();
+TEST_F(HeldExactSession, AnEditDiscardsARunningComputation) {
+    QSignalSpy arrived(&heldSession, &Session::ExactArrived);
+    ASSERT_TRUE(heldSession.Solve());
+    const QString rounded = heldSession.ResultText(1, 0);
+    ASSERT_TRUE(heldSession.SetEntry(1, 1, QStringLiteral("4")));
+    held.Release();
     EXPECT_EQ(arrived.count(), 0);
-    EXPECT_EQ(session.Source(), ResultSource::RoundedInterrupted);
-    EXPECT_EQ(session.ResultText(1, 0), rounded);
+    EXPECT_EQ(heldSession.Source(), ResultSource::RoundedInterrupted);
+    EXPECT_EQ(heldSession.ResultText(1, 0), rounded);
 }
 
-TEST_F(ExactSession, NewDiscardsARunningComputation) {
-    EnterSpread(420);
-    QSignalSpy arrived(&session, &Session::ExactArrived);
-    ASSERT_TRUE(session.Solve());
-    if (session.Source() != ResultSource::Computing) {
-        GTEST_SKIP() << "exact results came within the wait on this machine";
-    }
-    session.New();
-    LetWorkersEnd();
+TEST_F(HeldExactSession, NewDiscardsARunningComputation) {
+    QSignalSpy arrived(&heldSession, &Session::ExactArrived);
+    ASSERT_TRUE(heldSession.Solve());
+    heldSession.New();
+    held.Release();
+    // Only the cleared system's own exact answer arrives: 0 = 0 in every row.
+    ASSERT_EQ(arrived.count(), 1);
+    EXPECT_FALSE(arrived.at(0).at(0).toBool());
+    EXPECT_FALSE(heldSession.HasResults());
+    ASSERT_NE(heldSession.General(), nullptr);
+    EXPECT_EQ(heldSession.General()->Kind, SolutionKind::Infinite);
+    EXPECT_EQ(heldSession.General()->Rank, 0);
+}
+
+TEST_F(HeldExactSession, SwitchingOffDiscardsARunningComputation) {
+    QSignalSpy arrived(&heldSession, &Session::ExactArrived);
+    ASSERT_TRUE(heldSession.Solve());
+    heldSession.SetExactEnabled(false);
+    held.Release();
     EXPECT_EQ(arrived.count(), 0);
-    EXPECT_FALSE(session.HasResults());
-    // The cleared system's own exact answer: 0 = 0 in every row.
-    ASSERT_NE(session.General(), nullptr);
-    EXPECT_EQ(session.General()->Kind, SolutionKind::Infinite);
-    EXPECT_EQ(session.General()->Rank, 0);
+    EXPECT_EQ(heldSession.Source(), ResultSource::RoundedSwitchedOff);
 }
 
 } // namespace

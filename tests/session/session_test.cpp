@@ -84,7 +84,7 @@ TEST_P(SessionStart, TakesTheStoredSettingsIntoTheirRanges) {
     Recorder changes(session);
     session.StartUp(stored);
     EXPECT_EQ(session.State().FRowCount, c.order);
-    EXPECT_FALSE(session.State().FSolved);
+    EXPECT_FALSE(session.Rounded().FSolved);
     EXPECT_EQ(session.DisplayMode(), c.mode);
     EXPECT_EQ(session.Precision(), c.precision);
     EXPECT_EQ(session.Digits(), c.digits);
@@ -154,8 +154,8 @@ struct OperationCase {
 const OperationCase kOperations[] = {
     {"TypedEntryKeepsTheView", [](Session& s) { s.SetEntry(1, 1, QStringLiteral("4")); }, Session::Entry,
      Session::Input | Session::Results | Session::Display},
-    {"NewOrderDropsTheResults", [](Session& s) { s.SetOrder(3); }, Session::Order | Session::Results,
-     Session::Input | Session::Display},
+    {"NewOrderDropsTheResults", [](Session& s) { s.SetOrder(3); },
+     Session::Order | Session::Input | Session::Results, Session::Display},
     {"SameOrderAnnouncesNothing", [](Session& s) { s.SetOrder(2); }, {}, Session::Order | Session::Results},
     {"DisplayClickResetsTheDigits", [](Session& s) { s.SetDisplayMode(1); }, Session::Display, {}},
     {"HintsResetTheDigits", [](Session& s) { s.ToggleHints(); }, Session::Hints | Session::Display, {}},
@@ -405,7 +405,7 @@ TEST(SessionFiles, AnUnsolvableFileIsTakenAndSaysSo) {
     session.StartUp(Settings{});
     EXPECT_EQ(session.Open(Name(file)), Session::OpenResult::NotSolved);
     EXPECT_EQ(session.FileName(), Name(file));
-    EXPECT_FALSE(session.State().FSolved);
+    EXPECT_FALSE(session.Rounded().FSolved);
 }
 
 TEST(SessionSolve, OverflowThrowsAndStillAnnouncesTheUnsolvedState) {
@@ -418,7 +418,7 @@ TEST(SessionSolve, OverflowThrowsAndStillAnnouncesTheUnsolvedState) {
     ASSERT_TRUE(session.SetEntry(2, 2, QStringLiteral("1E3000")));
     Recorder changes(session);
     EXPECT_THROW(session.Solve(), std::exception);
-    EXPECT_FALSE(session.State().FSolved);
+    EXPECT_FALSE(session.Rounded().FSolved);
     EXPECT_TRUE(changes.All.testFlag(Session::Results));
 }
 
@@ -557,7 +557,7 @@ TEST_P(SessionPaste, StoresAllOrNothing) {
     }
     EXPECT_EQ(changes.Count, c.pasted ? 1 : 0);
     // A new order drops the results; other pastes leave them, stale.
-    EXPECT_EQ(session.State().FSolved, c.order == 3);
+    EXPECT_EQ(session.Rounded().FSolved, c.order == 3);
     EXPECT_EQ(session.ResultsStale(), c.pasted && c.order == 3);
 }
 

@@ -166,7 +166,7 @@ const UndoCase kUndoCases[] = {
          EXPECT_EQ(s.State().A(2, 3), Extended(-0.25));
          EXPECT_FALSE(s.Modified()); // back at the file as it was opened
          // The results were those of another order: gone, as after a change of N.
-         EXPECT_FALSE(s.State().FSolved);
+         EXPECT_FALSE(s.Rounded().FSolved);
      },
      "&Undo open two.dat"},
     {"OpenAfterTypingGivesBackTheUnsavedWork",
@@ -202,7 +202,7 @@ const UndoCase kUndoCases[] = {
      },
      1,
      [](const Session& s, const test::TestFolder&) {
-         EXPECT_TRUE(s.State().FSolved);
+         EXPECT_TRUE(s.Rounded().FSolved);
          EXPECT_FALSE(s.ResultsStale());
          EXPECT_FALSE(s.Modified());
      },
@@ -402,10 +402,10 @@ TEST(SessionFileCounts, NineteenTypedDigitsComeBackAndSoDoTheResults) {
             EXPECT_TRUE(SameBits(reopened.State().A(i, j), typed.State().A(i, j))) << i << "," << j;
         }
     }
-    EXPECT_TRUE(SameBits(reopened.State().FDeterminant, typed.State().FDeterminant));
+    EXPECT_TRUE(SameBits(reopened.Rounded().FDeterminant, typed.Rounded().FDeterminant));
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 5; ++j) {
-            EXPECT_TRUE(SameBits(reopened.State().W(i, j), typed.State().W(i, j))) << i << "," << j;
+            EXPECT_TRUE(SameBits(reopened.Rounded().W(i, j), typed.Rounded().W(i, j))) << i << "," << j;
         }
     }
 }

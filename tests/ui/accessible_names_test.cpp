@@ -180,7 +180,7 @@ void AccessibleNamesTest::statusPanelsShowTheirWholeTexts() {
     SwitchTo(language == QLatin1String("Dutch") ? QStringLiteral("English") : QStringLiteral("Dutch"));
     FWindow->OpenFromOutside(file);
     Solve();
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     SwitchTo(language);
     QApplication::processEvents();
     QAccessibleInterface* bar =

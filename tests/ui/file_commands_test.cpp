@@ -254,7 +254,7 @@ void FileCommandsTest::openReadsTheExampleAndSolvesIt() {
     QCOMPARE(script.Seen().first().DefaultSuffix, QString());
 
     VerifyExampleState();
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     QCOMPARE(FWindow->FileName(), Path(QStringLiteral("example.dat")));
     VerifySaveEnabled(true);
     QCOMPARE(FileNamePanel(), Path(QStringLiteral("example.dat")));
@@ -332,7 +332,7 @@ void FileCommandsTest::openFailures() {
 
     if (order == 0) {
         VerifyExampleState();
-        QVERIFY(FWindow->State().FSolved);
+        QVERIFY(FWindow->Model().Rounded().FSolved);
         QCOMPARE(FWindow->FileName(), earlier);
         QCOMPARE(FileNamePanel(), earlier);
         QCOMPARE(Find<StringGrid>("GridInpMatrix")->Cells(1, 1), earlierCell);

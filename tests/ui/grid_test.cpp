@@ -87,7 +87,7 @@ void GridTest::SolveExample() {
         }
     }
     Solve();
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
 }
 
 QString GridTest::FocusName() {

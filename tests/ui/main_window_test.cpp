@@ -135,7 +135,7 @@ void MainWindowTest::EnterSystem(int n, const QStringList& coefficients, const Q
 void MainWindowTest::startUpShowsAnEmptyThreeByThreeSystem() {
     QCOMPARE(FWindow->windowTitle(), QString::fromLatin1(TitleUS));
     QCOMPARE(FWindow->State().FRowCount, 3);
-    QVERIFY(!FWindow->State().FSolved);
+    QVERIFY(!FWindow->Model().Rounded().FSolved);
     QVERIFY(FWindow->Started());
     const StringGrid* matrix = Grid("GridInpMatrix");
     QCOMPARE(matrix->RowCount(), 4);
@@ -291,7 +291,7 @@ void MainWindowTest::solve() {
     QCOMPARE(ShownTexts(Grid("GridSolution"), n, false), solution);
     QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, determinant);
     if (!exact) {
-        QCOMPARE(FWindow->State().FSolved, !determinant.isEmpty());
+        QCOMPARE(FWindow->Model().Rounded().FSolved, !determinant.isEmpty());
     }
     if (messages.isEmpty()) {
         QCOMPARE(Grid("GridInpMatrix")->Cells(1, 1), FWindow->FormatValue(FWindow->State().A(1, 1)));
@@ -398,9 +398,9 @@ void MainWindowTest::rowCountBoxChangesTheOrderOnEveryKey() {
 void MainWindowTest::changingTheOrderKeepsTheCellsAndClearsTheResults() {
     EnterSystem(2, {"2", "1", "1", "3"}, {"3", "5"});
     Solve();
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     SetOrder(3);
-    QVERIFY(!FWindow->State().FSolved);
+    QVERIFY(!FWindow->Model().Rounded().FSolved);
     QCOMPARE(ShownTexts(Grid("GridInverse"), 3, true), QStringList(9, QString()));
     QCOMPARE(Find<StatusPanels>("StatusBar")->Panels(1).Text, QString());
     // The constants stay constants; the new column X3 starts at 0.
@@ -659,7 +659,7 @@ void MainWindowTest::enterPressesSolve() {
     }
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     QCOMPARE(Grid("GridSolution")->Cells(1, 1), QStringLiteral(" 0.8"));
     QVERIFY(FBoxes->Seen().empty());
 }

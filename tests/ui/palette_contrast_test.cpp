@@ -259,7 +259,7 @@ void PaletteContrastTest::EnterSystem() {
     // The grids keep their stored navy, which reads on white and not on dark grey.
     Fill(3, [](int i, int j) { return QString::number(i == j ? 10 * i + j : i - j); });
     Solve();
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     Type("GridInpMatrix", 2, 1, QStringLiteral("7x"));
     StringGrid* matrix = Grid("GridInpMatrix");
     QVERIFY(matrix->Model().Refused(2, 1));

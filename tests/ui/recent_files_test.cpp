@@ -136,7 +136,7 @@ void RecentFilesTest::choosingAnItemOpensItsFile() {
     QCOMPARE(FWindow->FileName(), Path(QStringLiteral("example.dat")));
     QCOMPARE(FWindow->State().FRowCount, 2);
     QCOMPARE(FWindow->State().A(1, 2), Extended(-1));
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     QCOMPARE(Items().first(), "&1 example.dat|" + Path(QStringLiteral("example.dat")));
 }
 

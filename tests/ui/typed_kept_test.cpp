@@ -109,7 +109,7 @@ void TypedKeptTest::refusedTextStopsSolve() {
     // The user moves on and presses Enter to solve.
     matrix->SetCurrentCell(1, 2);
     QTest::keyClick(matrix->Editor(), Qt::Key_Return);
-    QVERIFY(!FWindow->State().FSolved);
+    QVERIFY(!FWindow->Model().Rounded().FSolved);
     QCOMPARE(FBoxes->Texts(),
              QStringList{QStringLiteral("Coefficients, row 1, column 2 holds \"%1\", which is not a number. "
                                         "Correct it first.")
@@ -122,7 +122,7 @@ void TypedKeptTest::refusedTextStopsSolve() {
     // Corrected, it solves.
     QTest::keyClicks(matrix->Editor(), QStringLiteral("1.5"));
     QTest::keyClick(matrix->Editor(), Qt::Key_Return);
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     QCOMPARE(FWindow->State().A(1, 2), Extended(1.5));
     QCOMPARE(FBoxes->Seen().size(), 1);
 }
@@ -374,7 +374,7 @@ void TypedKeptTest::undoingAnOpenGivesBackTheSystemAndName() {
     Write(Path("example.dat"), ExampleFile());
     FWindow->OpenFromOutside(Path("example.dat"));
     QCOMPARE(FWindow->State().FRowCount, 2);
-    QVERIFY(FWindow->State().FSolved);
+    QVERIFY(FWindow->Model().Rounded().FSolved);
     auto* undo = Find<QAction>("MnuEditUndo");
     QCOMPARE(undo->text(), QStringLiteral("&Undo open example.dat"));
     undo->trigger();

@@ -1,0 +1,200 @@
+#include "session/results_engine.h"
+
+#include "core/condition_number.h"
+#include "core/elimination.h"
+#include "core/flint_thread.h"
+
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWaitCondition>
+
+namespace kovrin {
+
+// One exact computation: the system as it stood when it began and, once
+// done, its outcome. The engine's thread may wait for it a short while.
+struct ExactJob {
+    explicit ExactJob(const EquationState& system) : System(system) {}
+
+    void Run(std::stop_token stop) {
+        ExactOutcome outcome;
+        {
+            const FlintThreadCleanup cleanup;
+            outcome = ComputeExact(System, stop);
+        }
+        const QMutexLocker lock(&Mutex);
+        Outcome = std::move(outcome);
+        Finished = true;
+        Done.wakeAll();
+    }
+    // True when Run has ended within the time.
+    bool WaitFor(int milliseconds) {
+        const QDeadlineTimer deadline(milliseconds);
+        QMutexLocker lock(&Mutex);
+        while (!Finished) {
+            if (!Done.wait(&Mutex, deadline)) {
+                return Finished;
+            }
+        }
+        return true;
+    }
+
+    const EquationState System;
+    std::stop_source Stop;
+    QMutex Mutex;
+    QWaitCondition Done;
+    bool Finished = false;
+    ExactOutcome Outcome;
+};
+
+ResultsEngine::ResultsEngine(QObject* parent) : ResultsEngine(Executor(), ExactWaitMs, parent) {}
+
+ResultsEngine::ResultsEngine(Executor executor, int waitMs, QObject* parent)
+    : QObject(parent), FExecutor(std::move(executor)), FWaitMs(waitMs) {
+    if (!FExecutor) {
+        FExecutor = [this](std::function<void()> job) { FPool.start(std::move(job)); };
+    }
+}
+
+ResultsEngine::~ResultsEngine() {
+    StopJob();
+    FStepsLane.request_stop();
+    FPool.waitForDone();
+}
+
+void ResultsEngine::Start(std::function<void(std::stop_token)> work, std::stop_source& lane) {
+    lane.request_stop();
+    lane = std::stop_source();
+    FExecutor([work = std::move(work), stop = lane.get_token()] { work(stop); });
+}
+
+ResultsEngine::Answer ResultsEngine::Solve(const EquationState& system, bool exact) {
+    StopJob();
+    FExact.reset();
+    FExactEnabled = exact;
+    FRounded = system;
+    FEliminated = true;
+    FOverflowed = false;
+    try {
+        Eliminate(FRounded);
+        FCondition = ConditionNumber(FRounded);
+    } catch (const FloatingPointOverflow&) {
+        FOverflowed = true;
+    }
+    if (StartExact()) {
+        return FExact->What == ExactOutcome::Kind::Solved ? Answer::Solved : Answer::NotSolved;
+    }
+    if (Computing()) {
+        return Answer::Computing;
+    }
+    if (FOverflowed) {
+        return Answer::Overflowed;
+    }
+    return FRounded.FSolved ? Answer::Solved : Answer::NotSolved;
+}
+
+bool ResultsEngine::StartExact() {
+    if (!FExactEnabled) {
+        FWhyRounded = ResultSource::RoundedSwitchedOff;
+        return false;
+    }
+    if (!ExactAffordable(FRounded)) {
+        FWhyRounded = ResultSource::RoundedTooCostly;
+        return false;
+    }
+    auto job = std::make_shared<ExactJob>(FRounded);
+    FJob = job;
+    FExecutor([this, job, stop = job->Stop.get_token()] {
+        job->Run(stop);
+        if (!stop.stop_requested()) {
+            QMetaObject::invokeMethod(
+                this, [this, job] { Finished(job); }, Qt::QueuedConnection);
+        }
+    });
+    if (job->WaitFor(FWaitMs)) {
+        FJob.reset();
+        Take(std::move(job->Outcome));
+        return true;
+    }
+    return false;
+}
+
+void ResultsEngine::Finished(const std::shared_ptr<ExactJob>& job) {
+    // Taken already by the wait, or replaced or stopped since it began.
+    if (job != FJob) {
+        return;
+    }
+    FJob.reset();
+    Take(std::move(job->Outcome));
+    emit Changed(Results);
+    emit Arrived(FExact->What == ExactOutcome::Kind::Solved);
+}
+
+void ResultsEngine::Take(ExactOutcome outcome) {
+    if (outcome.What == ExactOutcome::Kind::Solved || outcome.What == ExactOutcome::Kind::Singular) {
+        FExact = std::move(outcome);
+    } else {
+        FExact.reset();
+    }
+}
+
+void ResultsEngine::SetExactEnabled(bool enabled, bool fresh) {
+    FExactEnabled = enabled;
+    if (!enabled) {
+        StopJob();
+        FExact.reset();
+        FWhyRounded = ResultSource::RoundedSwitchedOff;
+        emit Changed(Results);
+        return;
+    }
+    const bool exactIn = fresh && FRounded.FSolved && !FExact && !Computing() && StartExact();
+    emit Changed(Results);
+    if (exactIn && !Exact()) {
+        emit Arrived(false);
+    }
+}
+
+void ResultsEngine::Stop() {
+    if (Computing()) {
+        StopJob();
+        FWhyRounded = ResultSource::RoundedInterrupted;
+    }
+}
+
+void ResultsEngine::Drop() {
+    StopJob();
+    FExact.reset();
+    FRounded.FSolved = false;
+    FEliminated = false;
+}
+
+const ExactSolution* ResultsEngine::Exact() const {
+    return FExact && FExact->What == ExactOutcome::Kind::Solved ? &FExact->Solution : nullptr;
+}
+
+const GeneralSolution* ResultsEngine::General() const {
+    return FExact && FExact->What == ExactOutcome::Kind::Singular ? &FExact->General : nullptr;
+}
+
+bool ResultsEngine::HasResults() const {
+    return FExact ? Exact() != nullptr : FRounded.FSolved;
+}
+
+ResultSource ResultsEngine::Source() const {
+    if (FExact) {
+        return FOverflowed ? ResultSource::ExactOverflowed : ResultSource::Exact;
+    }
+    if (Computing()) {
+        return ResultSource::Computing;
+    }
+    return HasResults() ? FWhyRounded : ResultSource::None;
+}
+
+void ResultsEngine::StopJob() {
+    if (FJob) {
+        FJob->Stop.request_stop();
+        FJob.reset();
+    }
+}
+
+} // namespace kovrin

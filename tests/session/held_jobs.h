@@ -1,0 +1,37 @@
+#pragma once
+// An executor the test controls: work handed to it waits until the test
+// releases it, then runs on the test's thread, and what it sends back to
+// the engine's thread is delivered at once. No test then depends on how fast
+// the machine computes.
+
+#include "session/results_engine.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace kovrin {
+
+class HeldJobs {
+public:
+    ResultsEngine::Executor Executor() {
+        return [this](std::function<void()> job) { FJobs.push_back(std::move(job)); };
+    }
+    int Count() const { return static_cast<int>(FJobs.size()); }
+    // Runs every job held so far, in the order given, and delivers what they send back.
+    void Release() {
+        std::vector<std::function<void()>> jobs;
+        jobs.swap(FJobs);
+        for (std::function<void()>& job : jobs) {
+            job();
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+
+private:
+    std::vector<std::function<void()>> FJobs;
+};
+
+} // namespace kovrin
