@@ -4,10 +4,9 @@
 #include "core/elimination.h"
 #include "core/flint_thread.h"
 
-#include <QDeadlineTimer>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QWaitCondition>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace kovrin {
 
@@ -22,27 +21,26 @@ struct ExactJob {
             const FlintThreadCleanup cleanup;
             outcome = ComputeExact(System, stop);
         }
-        const QMutexLocker lock(&Mutex);
+        const std::lock_guard lock(Mutex);
         Outcome = std::move(outcome);
         Finished = true;
-        Done.wakeAll();
+        Done.notify_all();
     }
     // True when Run has ended within the time.
     bool WaitFor(int milliseconds) {
-        const QDeadlineTimer deadline(milliseconds);
-        QMutexLocker lock(&Mutex);
-        while (!Finished) {
-            if (!Done.wait(&Mutex, deadline)) {
-                return Finished;
-            }
-        }
-        return true;
+        std::unique_lock lock(Mutex);
+        return Done.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return Finished; });
+    }
+    // Once Run has ended.
+    ExactOutcome Take() {
+        const std::lock_guard lock(Mutex);
+        return std::move(Outcome);
     }
 
     const EquationState System;
     std::stop_source Stop;
-    QMutex Mutex;
-    QWaitCondition Done;
+    std::mutex Mutex;
+    std::condition_variable Done;
     bool Finished = false;
     ExactOutcome Outcome;
 };
@@ -113,7 +111,7 @@ bool ResultsEngine::StartExact() {
     });
     if (job->WaitFor(FWaitMs)) {
         FJob.reset();
-        Take(std::move(job->Outcome));
+        Take(job->Take());
         return true;
     }
     return false;
@@ -125,7 +123,7 @@ void ResultsEngine::Finished(const std::shared_ptr<ExactJob>& job) {
         return;
     }
     FJob.reset();
-    Take(std::move(job->Outcome));
+    Take(job->Take());
     emit Changed(Results);
     emit Arrived(FExact->What == ExactOutcome::Kind::Solved);
 }

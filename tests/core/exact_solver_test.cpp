@@ -2,7 +2,10 @@
 #include "core/exact_solver.h"
 #include "core/number_text.h"
 
+#include <flint/fmpq_mat.h>
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <string>
 #include <vector>
@@ -80,6 +83,61 @@ const ExactCase& Named(const std::string& name) {
     }
     throw std::invalid_argument(name);
 }
+
+// The determinant is read off the fraction-free solve's denominator; FLINT
+// documents that solve only as A X = B den, so here it is checked against
+// fmpq_mat_det on random systems of hundredths, regular ones and ones made
+// singular by a last row that is the sum of the first two.
+struct DeterminantCase {
+    const char* Name;
+    int Order;
+    bool Singular;
+    unsigned Seed;
+};
+
+class DeterminantTest : public ::testing::TestWithParam<DeterminantCase> {};
+
+TEST_P(DeterminantTest, IsTheDeterminantFlintComputes) {
+    const DeterminantCase& c = GetParam();
+    std::mt19937 random(c.Seed);
+    std::uniform_int_distribution<int> hundredths(-999, 999);
+    const int n = c.Order;
+    EquationState state;
+    state.FRowCount = n;
+    fmpq_mat_t reference;
+    fmpq_mat_init(reference, n, n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            int p = hundredths(random);
+            if (c.Singular && i == n) {
+                p = static_cast<int>(std::lround(100 * (state.A(1, j) + state.A(2, j))));
+            }
+            const std::string text = std::to_string(p) + "/100";
+            state.A(i, j) = static_cast<Extended>(p) / 100;
+            if (j <= n) {
+                fmpq_set_str(fmpq_mat_entry(reference, i - 1, j - 1), text.c_str(), 10);
+                fmpq_canonicalise(fmpq_mat_entry(reference, i - 1, j - 1));
+            }
+        }
+    }
+    Rational determinant;
+    fmpq_mat_det(determinant.Get(), reference);
+    fmpq_mat_clear(reference);
+    const ExactSolution exact = SolveExactly(state);
+    ASSERT_EQ(exact.Regular, fmpq_sgn(determinant.Get()) != 0);
+    if (exact.Regular) {
+        EXPECT_EQ(Text(exact.Determinant), Text(determinant));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Random, DeterminantTest,
+    ::testing::Values(DeterminantCase{"Order2", 2, false, 1}, DeterminantCase{"Order3", 3, false, 2},
+                      DeterminantCase{"Order7", 7, false, 3}, DeterminantCase{"Order12", 12, false, 4},
+                      DeterminantCase{"Order25", 25, false, 5}, DeterminantCase{"Order25Again", 25, false, 6},
+                      DeterminantCase{"SingularOrder3", 3, true, 7},
+                      DeterminantCase{"SingularOrder25", 25, true, 8}),
+    [](const auto& param) { return std::string(param.param.Name); });
 
 // The cases where the decimals as typed and their 80-bit roundings part ways.
 TEST(SolveExactlyEdges, ElimationAndExactDisagreeWhereTheRoundingDecides) {
