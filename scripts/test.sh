@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 # the unit and window tests, the window's place and size across restarts
 # under a real window manager, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# UndefinedBehaviorSanitizer, the tests that start threads under
+# ThreadSanitizer, and each fuzz target for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -41,6 +42,9 @@ QT_QPA_PLATFORM=offscreen "$root/build/bench/ui/ui_bench" --benchmark_min_time=0
 
 echo "== sanitizers"
 bash "$root/scripts/sanitize.sh"
+
+echo "== threads under ThreadSanitizer"
+bash "$root/scripts/tsan.sh"
 
 echo "== fuzzing"
 bash "$root/scripts/fuzz.sh"

@@ -3,6 +3,7 @@
 #include "core/condition_number.h"
 #include "core/elimination.h"
 #include "core/flint_thread.h"
+#include "session/thread_handover.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -50,7 +51,14 @@ ResultsEngine::ResultsEngine(QObject* parent) : ResultsEngine(Executor(), ExactW
 ResultsEngine::ResultsEngine(Executor executor, int waitMs, QObject* parent)
     : QObject(parent), FExecutor(std::move(executor)), FWaitMs(waitMs) {
     if (!FExecutor) {
-        FExecutor = [this](std::function<void()> job) { FPool.start(std::move(job)); };
+        FExecutor = [this](std::function<void()> job) {
+            std::function<void()> run = [job = std::move(job)] {
+                TakeOver();
+                job();
+            };
+            HandOver();
+            FPool.start(std::move(run));
+        };
     }
 }
 
@@ -58,6 +66,28 @@ ResultsEngine::~ResultsEngine() {
     StopJob();
     FStepsLane.request_stop();
     FPool.waitForDone();
+    const std::lock_guard lock(FMailMutex);
+    FMail.clear();
+}
+
+void ResultsEngine::Post(std::function<void()> delivery) {
+    {
+        const std::lock_guard lock(FMailMutex);
+        FMail.push_back(std::move(delivery));
+    }
+    // By name: the call carries no data of ours across, the mail does.
+    QMetaObject::invokeMethod(this, "DeliverMail", Qt::QueuedConnection);
+}
+
+void ResultsEngine::DeliverMail() {
+    std::vector<std::function<void()>> mail;
+    {
+        const std::lock_guard lock(FMailMutex);
+        mail.swap(FMail);
+    }
+    for (const std::function<void()>& delivery : mail) {
+        delivery();
+    }
 }
 
 void ResultsEngine::Start(std::function<void(std::stop_token)> work, std::stop_source& lane) {
@@ -105,8 +135,7 @@ bool ResultsEngine::StartExact() {
     FExecutor([this, job, stop = job->Stop.get_token()] {
         job->Run(stop);
         if (!stop.stop_requested()) {
-            QMetaObject::invokeMethod(
-                this, [this, job] { Finished(job); }, Qt::QueuedConnection);
+            Post([this, job] { Finished(job); });
         }
     });
     if (job->WaitFor(FWaitMs)) {

@@ -32,8 +32,10 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace kovrin {
 
@@ -97,6 +99,10 @@ signals:
     void Arrived(bool regular);
 
 private:
+    // From a worker: delivery runs on the engine's thread, in the order
+    // posted, unless the engine is gone by then.
+    void Post(std::function<void()> delivery);
+    Q_INVOKABLE void DeliverMail();
     void Start(std::function<void(std::stop_token)> work, std::stop_source& lane);
     // Starts the exact results of FRounded's system; true when they are in.
     bool StartExact();
@@ -117,6 +123,8 @@ private:
     ResultSource FWhyRounded = ResultSource::RoundedSwitchedOff;
     std::shared_ptr<ExactJob> FJob;
     std::stop_source FStepsLane;
+    std::mutex FMailMutex;
+    std::vector<std::function<void()>> FMail;
 };
 
 template <class T>
@@ -128,14 +136,11 @@ void ResultsEngine::Run(Lane, std::function<T(std::stop_token)> work, std::funct
             if (stop.stop_requested()) {
                 return;
             }
-            QMetaObject::invokeMethod(
-                this,
-                [stop, value, done] {
-                    if (!stop.stop_requested()) {
-                        done(std::move(*value));
-                    }
-                },
-                Qt::QueuedConnection);
+            Post([stop, value, done] {
+                if (!stop.stop_requested()) {
+                    done(std::move(*value));
+                }
+            });
         },
         FStepsLane);
 }

@@ -118,5 +118,25 @@ TEST_F(Engine, OnlyTheNewestWorkOfALaneIsDelivered) {
     EXPECT_EQ(delivered, std::vector<int>{3});
 }
 
+// The engine's own workers: results computed on another thread reach the
+// engine's thread, and of a burst of Solves only the last system's arrive.
+TEST_F(Engine, OwnWorkersDeliverTheLastOfABurst) {
+    ResultsEngine threaded(ResultsEngine::Executor(), 0);
+    QSignalSpy arrived(&threaded, &ResultsEngine::Arrived);
+    for (int k = 1; k <= 20; ++k) {
+        threaded.Solve(System({1, 0, static_cast<Extended>(k), 0, 3, 1}), true);
+        if (k % 2 == 0) {
+            threaded.Stop();
+        }
+    }
+    threaded.Solve(System({1, 0, 7, 0, 3, 1}), true);
+    if (threaded.Computing()) {
+        ASSERT_TRUE(arrived.wait(60000));
+    }
+    EXPECT_EQ(FirstUnknown(threaded), "7/1");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(arrived.count(), 1);
+}
+
 } // namespace
 } // namespace kovrin
