@@ -1,5 +1,6 @@
 #include "core/step_texts.h"
 
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -42,16 +43,18 @@ bool IsNegative(Extended value) {
 
 template <typename T, typename Text> class RecordTexts final : public StepTexts {
 public:
-    RecordTexts(StepRecord<T> record, Text cellText, bool exact)
-        : FRecord(std::move(record)), FText(std::move(cellText)), FExact(exact) {}
+    RecordTexts(std::shared_ptr<const StepRecord<T>> record, Text cellText, bool exact)
+        : FRecord(std::move(record)), FText(std::move(cellText)), FExact(exact) {
+        assert(FRecord);
+    }
 
     bool Exact() const override { return FExact; }
-    int Order() const override { return FRecord.Order(); }
-    int StepCount() const override { return FRecord.StepCount(); }
-    const StepOutcome& Outcome() const override { return FRecord.Outcome(); }
+    int Order() const override { return FRecord->Order(); }
+    int StepCount() const override { return FRecord->StepCount(); }
+    const StepOutcome& Outcome() const override { return FRecord->Outcome(); }
 
     OperationText Operation(int step) const override {
-        const RowOperation<T>& op = FRecord.Operation(step);
+        const RowOperation<T>& op = FRecord->Operation(step);
         OperationText text{op.Kind, op.Row, op.Other, op.Column, {}, {}, false, false};
         if (op.Kind != OperationKind::Swap) {
             const T magnitude = Magnitude(op.Factor);
@@ -64,23 +67,23 @@ public:
     }
 
     OperationShape Shape(int step) const override {
-        const RowOperation<T>& op = FRecord.Operation(step);
+        const RowOperation<T>& op = FRecord->Operation(step);
         return {op.Kind, op.Row, op.Other, op.Column};
     }
 
     std::string Cell(int step, int row, int col) const override {
-        return Trimmed(FText(FRecord.Cell(step, row, col)));
+        return Trimmed(FText(FRecord->Cell(step, row, col)));
     }
 
 private:
-    StepRecord<T> FRecord;
+    std::shared_ptr<const StepRecord<T>> FRecord;
     Text FText;
     bool FExact;
 };
 
 } // namespace
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Quotient> record,
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Quotient>> record,
                                         std::function<std::string(const Rational&)> cellText) {
     // Only the values shown are brought into lowest terms.
     auto reducedText = [text = std::move(cellText)](const Quotient& value) { return text(value.Reduced()); };
@@ -88,7 +91,7 @@ std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Quotient> record,
                                                                           std::move(reducedText), true);
 }
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Extended> record,
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Extended>> record,
                                         std::function<std::string(Extended)> cellText) {
     return std::make_unique<RecordTexts<Extended, std::function<std::string(Extended)>>>(
         std::move(record), std::move(cellText), false);

@@ -56,9 +56,12 @@ public:
     int Width() const { return 2 * Order() + 1; }
 };
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Quotient> record,
+// The texts share the record (never copied, never changed), so texts of
+// another display form over the same steps cost no elimination and no copy;
+// record must not be null.
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Quotient>> record,
                                         std::function<std::string(const Rational&)> cellText);
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Extended> record,
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Extended>> record,
                                         std::function<std::string(Extended)> cellText);
 
 // The symbols of one kind of document. Row gives the name of a row from its

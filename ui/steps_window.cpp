@@ -1,7 +1,6 @@
 #include "ui/steps_window.h"
 
 #include "core/flint_thread.h"
-#include "session/session_steps.h"
 #include "ui/adapters/steps_model.h"
 #include "ui/busy_cursor.h"
 
@@ -23,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kovrin {
 
@@ -39,6 +39,22 @@ std::vector<int> SampleSteps(int count) {
     std::vector<int> steps{0, count / 3, 2 * count / 3, count};
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
     return steps;
+}
+
+// The same order and the same coefficients and constants; a zero's sign
+// counts, since the 80-bit steps keep it.
+bool SameSystem(const EquationState& a, const EquationState& b) {
+    if (a.FRowCount != b.FRowCount) {
+        return false;
+    }
+    for (int i = 1; i <= a.FRowCount; ++i) {
+        for (int j = 1; j <= a.FRowCount + 1; ++j) {
+            if (a.A(i, j) != b.A(i, j) || std::signbit(a.A(i, j)) != std::signbit(b.A(i, j))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -76,8 +92,6 @@ StepsWindow::StepsWindow(const Session& session, QWidget* parent)
     FModel->SetPalette(palette());
     resize(StepsSettings{}.Width, StepsSettings{}.Height);
 
-    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
-    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
     connect(&session, &Session::Changed, this, &StepsWindow::SessionChanged);
     connect(ChkCompact, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
     connect(ChkIdentity, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
@@ -85,6 +99,10 @@ StepsWindow::StepsWindow(const Session& session, QWidget* parent)
     connect(BtnCopyHtml, &QPushButton::clicked, this, &StepsWindow::CopyHtml);
     connect(BtnCopyLatex, &QPushButton::clicked, this, &StepsWindow::CopyLatex);
     Retranslate();
+}
+
+StepsWindow::~StepsWindow() {
+    FStop.request_stop();
 }
 
 void StepsWindow::SessionChanged(Session::Changes what) {
@@ -134,29 +152,58 @@ void StepsWindow::Update() {
         return;
     }
     FStale = false;
-    // A computation still running belongs to an earlier system.
-    FComputing = false;
-    FWatcher->disconnect(this);
-    FWatcher->deleteLater();
-    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
-    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
     const std::optional<EquationState> system = FSession.EliminatedSystem();
-    const StepsForm form = StepsFormOf(FSession);
-    FSteps = nullptr;
-    if (system && form.Exact && system->FRowCount > AsyncOrder) {
-        FComputing = true;
-        FWatcher->setFuture(QtConcurrent::run([state = *system, form] {
-            const FlintThreadCleanup cleanup;
-            return std::shared_ptr<const StepTexts>(StepsOf(state, form));
-        }));
-        ShowSteps();
+    const bool exact = FSession.ExactEnabled();
+    if (!system) {
+        Drop();
+    } else if (!FSource || FSource->Exact != exact || !SameSystem(FSource->System, *system)) {
+        Compute(*system, exact);
+    }
+    MakeTexts();
+    ShowSteps();
+}
+
+void StepsWindow::Compute(const EquationState& system, bool exact) {
+    Drop();
+    FSource = Source{system, exact};
+    ++FComputations;
+    if (exact && system.FRowCount > AsyncOrder) {
+        StartWorker(system, exact);
         return;
     }
-    if (system) {
-        const BusyCursor busy;
-        FSteps = StepsOf(*system, form);
+    const BusyCursor busy;
+    FComputed = ComputeSteps(system, exact);
+}
+
+// The one place a computation leaves the GUI thread. Each has a stop and a
+// watcher of its own, so that the next one can stop it and leave it no one
+// to report to.
+void StepsWindow::StartWorker(const EquationState& system, bool exact) {
+    FStop = std::stop_source();
+    FComputing = true;
+    FWatcher = new QFutureWatcher<std::optional<ComputedSteps>>(this);
+    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
+    FWatcher->setFuture(QtConcurrent::run([system, exact, stop = FStop.get_token()] {
+        const FlintThreadCleanup cleanup;
+        return ComputeSteps(system, exact, stop);
+    }));
+}
+
+void StepsWindow::Drop() {
+    FStop.request_stop();
+    if (FWatcher) {
+        FWatcher->disconnect(this);
+        FWatcher->deleteLater();
+        FWatcher = nullptr;
     }
-    ShowSteps();
+    FComputing = false;
+    FSource.reset();
+    FComputed.reset();
+}
+
+void StepsWindow::MakeTexts() {
+    FSteps =
+        FComputed ? std::shared_ptr<const StepTexts>(TextsOf(*FComputed, StepsFormOf(FSession))) : nullptr;
 }
 
 void StepsWindow::TakeComputed() {
@@ -164,7 +211,8 @@ void StepsWindow::TakeComputed() {
         return;
     }
     FComputing = false;
-    FSteps = FWatcher->result();
+    FComputed = FWatcher->result();
+    MakeTexts();
     ShowSteps();
 }
 
