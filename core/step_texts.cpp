@@ -84,11 +84,9 @@ private:
 } // namespace
 
 std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Quotient>> record,
-                                        std::function<std::string(const Rational&)> cellText) {
-    // Only the values shown are brought into lowest terms.
-    auto reducedText = [text = std::move(cellText)](const Quotient& value) { return text(value.Reduced()); };
-    return std::make_unique<RecordTexts<Quotient, decltype(reducedText)>>(std::move(record),
-                                                                          std::move(reducedText), true);
+                                        std::function<std::string(const Quotient&)> cellText) {
+    return std::make_unique<RecordTexts<Quotient, std::function<std::string(const Quotient&)>>>(
+        std::move(record), std::move(cellText), true);
 }
 
 std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Extended>> record,

@@ -20,11 +20,11 @@ std::unique_ptr<StepTexts> ExactTexts(std::shared_ptr<const StepRecord<Quotient>
                                       const StepsForm& steps) {
     const NumberForm form = steps.Form;
     if (steps.Fraction) {
-        return TextsOfSteps(std::move(record), [form](const Rational& value) {
-            return FormatFraction(value, form.Precision, form.Marks);
+        return TextsOfSteps(std::move(record), [form](const Quotient& value) {
+            return FormatFraction(value.Reduced(), form.Precision, form.Marks);
         });
     }
-    return TextsOfSteps(std::move(record), [form](const Rational& value) {
+    return TextsOfSteps(std::move(record), [form](const Quotient& value) {
         return FormatExact(value, form.Format, form.Precision, form.Digits, form.Marks);
     });
 }

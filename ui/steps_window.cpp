@@ -3,6 +3,7 @@
 #include "core/flint_thread.h"
 #include "ui/adapters/steps_model.h"
 #include "ui/busy_cursor.h"
+#include "ui/text_widths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,24 @@ std::vector<int> SampleSteps(int count) {
     std::vector<int> steps{0, count / 3, 2 * count / 3, count};
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
     return steps;
+}
+
+// How many cells of each of those matrices, and how many operations, set the
+// widths: a change of form then formats a bounded number of values however
+// large the system and its numbers (an exact value of thousands of digits
+// takes microseconds). Spread evenly, they meet the widest texts, which hang
+// on the form more than on the value.
+constexpr int SampledCells = 64;
+constexpr int SampledOperations = 32;
+
+// Indices 0..count-1 at an even stride, at most `most` of them.
+std::vector<int> Spread(int count, int most) {
+    const int stride = std::max(1, (count + most - 1) / most);
+    std::vector<int> indices;
+    for (int k = 0; k < count; k += stride) {
+        indices.push_back(k);
+    }
+    return indices;
 }
 
 // The same order and the same coefficients and constants; a zero's sign
@@ -235,19 +254,20 @@ void StepsWindow::SizeColumns() {
     if (!FSteps) {
         return;
     }
+    if (!FWidths || FWidths->Font() != FTable->font()) {
+        FWidths = std::make_unique<TextWidths>(FTable->font());
+    }
     const QFontMetrics metrics = FTable->fontMetrics();
     int label = metrics.horizontalAdvance(Text(TextId::StepsStart));
-    for (const QString& text : FModel->OperationLabels()) {
-        label = std::max(label, metrics.horizontalAdvance(text));
+    for (const int k : Spread(FSteps->StepCount(), SampledOperations)) {
+        label = std::max(label, metrics.horizontalAdvance(FModel->OperationLabel(k + 1)));
     }
-    int cell = metrics.horizontalAdvance(QStringLiteral("-0"));
+    int cell = FWidths->Width(QStringLiteral("-0"));
     const int columns = FModel->columnCount() - 1;
     for (const int step : SampleSteps(FSteps->StepCount())) {
-        for (int i = 1; i <= FSteps->Order(); ++i) {
-            for (int j = 1; j <= columns; ++j) {
-                cell = std::max(cell,
-                                metrics.horizontalAdvance(QString::fromStdString(FSteps->Cell(step, i, j))));
-            }
+        for (const int k : Spread(FSteps->Order() * columns, SampledCells)) {
+            const std::string text = FSteps->Cell(step, k / columns + 1, k % columns + 1);
+            cell = std::max(cell, FWidths->Width(QString::fromStdString(text)));
         }
     }
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));

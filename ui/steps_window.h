@@ -19,12 +19,14 @@
 //
 // The table (a StepsModel in a QTableView with fixed row heights) formats
 // only the cells in view, so N = 25 with [A | b | I] and hundreds of steps
-// scrolls without delay. Two check boxes choose the compact view and the
-// identity columns; three buttons copy the steps as text, HTML (with a text
-// fallback) and LaTeX. SaveSteps writes LaTeX for a ".tex" name and HTML
-// otherwise; PrintSteps prints the HTML document through any QPrinter (a PDF
-// file needs no printer). The geometry and both options come from and go to
-// the [Steps] section of the settings file (StepsSettings).
+// scrolls without delay; the column widths come from a bounded sample of
+// cells and operations, so that a change of form formats few values. Two
+// check boxes choose the compact view and the identity columns; three
+// buttons copy the steps as text, HTML (with a text fallback) and LaTeX.
+// SaveSteps writes LaTeX for a ".tex" name and HTML otherwise; PrintSteps
+// prints the HTML document through any QPrinter (a PDF file needs no
+// printer). The geometry and both options come from and go to the [Steps]
+// section of the settings file (StepsSettings).
 
 #include "core/equation_state.h"
 #include "files/steps_settings.h"
@@ -48,6 +50,7 @@ class QTableView;
 namespace kovrin {
 
 class StepsModel;
+class TextWidths;
 
 class StepsWindow : public QWidget {
     Q_OBJECT
@@ -125,6 +128,8 @@ private:
     bool FComputing = false;
     bool FWasShown = false;
     StepsSettings FApplied;
+    // Number texts measured as QFontMetrics would, from cached advances.
+    std::unique_ptr<TextWidths> FWidths;
     StepsModel* FModel = nullptr;
     QTableView* FTable = nullptr;
     QLabel* FHeading = nullptr;

@@ -6,11 +6,12 @@
 // display change that gives every value a new text.
 //
 // StepsNewForm is what a change of precision costs the open Steps window at
-// N = 25 (new texts, the column widths, the cells in view painted), on a
-// system of 19-digit values with exponents near +-190 whose exact steps take
-// seconds; it is set against FullRefreshNewForm, the main grids' part of the
-// same change. StepsRecomputed is one exact elimination of that system, what
-// each such change cost while the window recomputed its steps.
+// N = 25 (new texts, the table reset, the column widths), on a system of
+// 19-digit values with exponents near +-190 whose exact steps take seconds;
+// it is set against FullRefreshNewForm, the main grids' part of the same
+// change. StepsNewFormPainted adds the painting of the cells in view.
+// StepsRecomputed is one exact elimination of that system, what each such
+// change cost while the window recomputed its steps.
 
 #include "session/session_steps.h"
 #include "ui/adapters/string_grid.h"
@@ -163,8 +164,10 @@ void EnterWideDecimals(kovrin::Session& session) {
 }
 
 // The Steps window over a session of its own, so that a change of form
-// reaches no grid; its steps computed once, before the timing.
-void StepsNewForm(benchmark::State& state) {
+// reaches no grid; its steps computed once, before the timing. Painted: the
+// cells in view formatted and drawn too, which the grids' refresh leaves to
+// the event loop.
+void StepsChangingForm(benchmark::State& state, bool painted) {
     kovrin::Session session({'.', ','});
     EnterWideDecimals(session);
     kovrin::StepsWindow steps(session, nullptr);
@@ -178,11 +181,22 @@ void StepsNewForm(benchmark::State& state) {
     for (auto _ : state) {
         precision = precision == 6 ? 7 : 6;
         session.SetPrecision(precision);
-        steps.Table()->viewport()->repaint();
+        if (painted) {
+            steps.Table()->viewport()->repaint();
+        }
     }
     state.counters["computations"] = steps.Computations();
 }
-BENCHMARK(StepsNewForm)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+void StepsNewForm(benchmark::State& state) {
+    StepsChangingForm(state, false);
+}
+BENCHMARK(StepsNewForm)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void StepsNewFormPainted(benchmark::State& state) {
+    StepsChangingForm(state, true);
+}
+BENCHMARK(StepsNewFormPainted)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 void StepsRecomputed(benchmark::State& state) {
     kovrin::Session session({'.', ','});
@@ -203,5 +217,6 @@ int main(int argc, char* argv[]) {
                                  {{"FullRefresh", "PlainTablesBaseline"},
                                   {"FullRefreshNewForm", "PlainTablesBaseline"},
                                   {"StepsNewForm", "FullRefreshNewForm"},
+                                  {"StepsNewFormPainted", "FullRefreshNewForm"},
                                   {"StepsRecomputed", "FullRefreshNewForm"}});
 }
