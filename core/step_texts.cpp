@@ -1,5 +1,7 @@
 #include "core/step_texts.h"
 
+#include "core/integer.h"
+
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -15,22 +17,14 @@ std::string Trimmed(std::string text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-Quotient Magnitude(const Quotient& value) {
-    Quotient magnitude = value;
-    fmpz_abs(fmpq_numref(magnitude.Get()), fmpq_numref(magnitude.Get()));
-    return magnitude;
+bool IsUnit(const Quotient& value) {
+    Integer magnitude;
+    fmpz_abs(magnitude.Get(), fmpq_numref(value.Get()));
+    return fmpz_equal(magnitude.Get(), fmpq_denref(value.Get())) != 0;
 }
 
-Extended Magnitude(Extended value) {
-    return std::fabs(value);
-}
-
-bool IsOne(const Quotient& value) {
-    return fmpz_equal(fmpq_numref(value.Get()), fmpq_denref(value.Get())) != 0;
-}
-
-bool IsOne(Extended value) {
-    return value == 1.0L;
+bool IsUnit(Extended value) {
+    return std::fabs(value) == 1.0L;
 }
 
 bool IsNegative(const Quotient& value) {
@@ -57,11 +51,13 @@ public:
         const RowOperation<T>& op = FRecord->Operation(step);
         OperationText text{op.Kind, op.Row, op.Other, op.Column, {}, {}, false, false};
         if (op.Kind != OperationKind::Swap) {
-            const T magnitude = Magnitude(op.Factor);
             text.Factor = Trimmed(FText(op.Factor));
-            text.Magnitude = Trimmed(FText(magnitude));
             text.Negative = IsNegative(op.Factor);
-            text.One = IsOne(magnitude);
+            // The magnitude's text is the factor's without its sign, not a
+            // second formatting of a value maybe thousands of digits long.
+            const bool withSign = text.Negative && !text.Factor.empty() && text.Factor.front() == '-';
+            text.Magnitude = withSign ? text.Factor.substr(1) : text.Factor;
+            text.One = IsUnit(op.Factor);
         }
         return text;
     }

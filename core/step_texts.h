@@ -4,7 +4,9 @@
 // the steps were exact or 80-bit, and no text exists before it is asked for.
 //
 // A cell text comes from the caller's function (the display form in force),
-// with blanks around it taken off. OperationNotation writes an operation in
+// with blanks around it taken off; the function writes a negative value as
+// '-' before the text of its magnitude, as FormatValue, FormatExact and
+// FormatFraction do. OperationNotation writes an operation in
 // the usual notation with the symbols of a document kind. StepBlocks groups
 // the steps for showing: every operation with its matrix, or (compact) the
 // operations of one pivot column above the matrix they leave.
