@@ -61,8 +61,8 @@ public:
 // The texts share the record (never copied, never changed), so texts of
 // another display form over the same steps cost no elimination and no copy;
 // record must not be null. Exact values come to cellText as the record keeps
-// them, not in lowest terms: only a form that shows lowest terms pays for the
-// reduction (Quotient::Reduced).
+// them, by reference into the record and not in lowest terms: only a form
+// that shows lowest terms pays for the reduction (core/lowest_terms.h).
 std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Quotient>> record,
                                         std::function<std::string(const Quotient&)> cellText);
 std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Extended>> record,

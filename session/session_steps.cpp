@@ -9,19 +9,28 @@ namespace kovrin {
 
 namespace {
 
-template <typename T> std::optional<ComputedSteps> Shared(std::optional<StepRecord<T>> record) {
+std::optional<ComputedSteps> Shared(std::optional<StepRecord<Quotient>> record) {
     if (!record) {
         return std::nullopt;
     }
-    return ComputedSteps{std::make_shared<const StepRecord<T>>(std::move(*record))};
+    return ComputedSteps{std::make_shared<const StepRecord<Quotient>>(std::move(*record)),
+                         std::make_shared<LowestTerms>()};
 }
 
+std::optional<ComputedSteps> Shared(std::optional<StepRecord<Extended>> record) {
+    if (!record) {
+        return std::nullopt;
+    }
+    return ComputedSteps{std::make_shared<const StepRecord<Extended>>(std::move(*record)), nullptr};
+}
+
+// The values come from the record, where they stay, as LowestTerms asks.
 std::unique_ptr<StepTexts> ExactTexts(std::shared_ptr<const StepRecord<Quotient>> record,
-                                      const StepsForm& steps) {
+                                      std::shared_ptr<LowestTerms> terms, const StepsForm& steps) {
     const NumberForm form = steps.Form;
     if (steps.Fraction) {
-        return TextsOfSteps(std::move(record), [form](const Quotient& value) {
-            return FormatFraction(value.Reduced(), form.Precision, form.Marks);
+        return TextsOfSteps(std::move(record), [form, terms = std::move(terms)](const Quotient& value) {
+            return FormatFraction(terms->Of(value), form.Precision, form.Marks);
         });
     }
     return TextsOfSteps(std::move(record), [form](const Quotient& value) {
@@ -53,7 +62,7 @@ std::optional<ComputedSteps> ComputeSteps(const EquationState& state, bool exact
 
 std::unique_ptr<StepTexts> TextsOf(const ComputedSteps& steps, const StepsForm& form) {
     if (const auto* exact = std::get_if<std::shared_ptr<const StepRecord<Quotient>>>(&steps.Record)) {
-        return ExactTexts(*exact, form);
+        return ExactTexts(*exact, steps.Terms, form);
     }
     return FloatTexts(std::get<std::shared_ptr<const StepRecord<Extended>>>(steps.Record), form);
 }

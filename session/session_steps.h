@@ -18,6 +18,7 @@
 // throws except std::bad_alloc.
 
 #include "core/equation_state.h"
+#include "core/lowest_terms.h"
 #include "core/step_texts.h"
 #include "session/session.h"
 
@@ -35,10 +36,13 @@ struct StepsForm {
 };
 
 // The record of one system's elimination in one arithmetic, shared by every
-// copy and every text made from it; never null, never changed.
+// copy and every text made from it; never null, never changed. Exact steps
+// come with the lowest terms of their values as the Fraction form finds them,
+// shared the same way (null for 80-bit steps).
 struct ComputedSteps {
     std::variant<std::shared_ptr<const StepRecord<Quotient>>, std::shared_ptr<const StepRecord<Extended>>>
         Record;
+    std::shared_ptr<LowestTerms> Terms;
     bool Exact() const { return Record.index() == 0; }
 };
 
