@@ -9,7 +9,8 @@
 // N = 25 (new texts, the table reset, the column widths), on a system of
 // 19-digit values with exponents near +-190 whose exact steps take seconds;
 // it is set against FullRefreshNewForm, the main grids' part of the same
-// change. StepsNewFormPainted adds the painting of the cells in view.
+// change. StepsNewFormPainted adds the painting of the cells in view;
+// StepsNewFractionForm is the same change in the Fraction form.
 // StepsRecomputed is one exact elimination of that system, what each such
 // change cost while the window recomputed its steps.
 
@@ -167,9 +168,10 @@ void EnterWideDecimals(kovrin::Session& session) {
 // reaches no grid; its steps computed once, before the timing. Painted: the
 // cells in view formatted and drawn too, which the grids' refresh leaves to
 // the event loop.
-void StepsChangingForm(benchmark::State& state, bool painted) {
+void StepsChangingForm(benchmark::State& state, bool painted, int mode) {
     kovrin::Session session({'.', ','});
     EnterWideDecimals(session);
+    session.SetDisplayMode(mode);
     kovrin::StepsWindow steps(session, nullptr);
     steps.show();
     QApplication::processEvents();
@@ -189,14 +191,21 @@ void StepsChangingForm(benchmark::State& state, bool painted) {
 }
 
 void StepsNewForm(benchmark::State& state) {
-    StepsChangingForm(state, false);
+    StepsChangingForm(state, false, kovrin::DisplayAutomatic);
 }
 BENCHMARK(StepsNewForm)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 void StepsNewFormPainted(benchmark::State& state) {
-    StepsChangingForm(state, true);
+    StepsChangingForm(state, true, kovrin::DisplayAutomatic);
 }
 BENCHMARK(StepsNewFormPainted)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// In the Fraction form, where the values are reduced: once, at the first
+// showing, before the timing.
+void StepsNewFractionForm(benchmark::State& state) {
+    StepsChangingForm(state, false, kovrin::DisplayFraction);
+}
+BENCHMARK(StepsNewFractionForm)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 void StepsRecomputed(benchmark::State& state) {
     kovrin::Session session({'.', ','});
@@ -218,5 +227,6 @@ int main(int argc, char* argv[]) {
                                   {"FullRefreshNewForm", "PlainTablesBaseline"},
                                   {"StepsNewForm", "FullRefreshNewForm"},
                                   {"StepsNewFormPainted", "FullRefreshNewForm"},
+                                  {"StepsNewFractionForm", "FullRefreshNewForm"},
                                   {"StepsRecomputed", "FullRefreshNewForm"}});
 }
