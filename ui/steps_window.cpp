@@ -48,7 +48,7 @@ std::vector<int> SampleSteps(int count) {
 // takes microseconds). Spread evenly, they meet the widest texts, which hang
 // on the form more than on the value.
 constexpr int SampledCells = 64;
-constexpr int SampledOperations = 32;
+constexpr int SampledOperations = 16;
 
 // Indices 0..count-1 at an even stride, at most `most` of them.
 std::vector<int> Spread(int count, int most) {

@@ -11,11 +11,12 @@
 // switch): a change of display form, precision, digits, separators or
 // language only puts new texts over the same computation, in constant time.
 // Exact steps of a large system (N > AsyncOrder) are computed on a worker
-// thread (rationals of hundreds of digits take seconds at N = 25) while the
-// window says so; steps asked for meanwhile (copy, save, print) wait for
-// them. When the session moves on to another system, the computation under
-// way is asked to stop, so it ends at its next row operation, and its result
-// is never shown; so is one still running when the window goes.
+// thread (rationals of thousands of digits can take seconds at N = 25)
+// while the window says so; steps asked for meanwhile (copy, save, print)
+// wait for them. When the session moves on to another system, the
+// computation under way is asked to stop, so it ends at its next row
+// operation, and its result is never shown; so is one still running when the
+// window goes.
 //
 // The table (a StepsModel in a QTableView with fixed row heights) formats
 // only the cells in view, so N = 25 with [A | b | I] and hundreds of steps
