@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace kovrin {
 
@@ -50,9 +51,14 @@ std::vector<int> SampleSteps(int count) {
 constexpr int SampledCells = 64;
 constexpr int SampledOperations = 16;
 
-// Indices 0..count-1 at an even stride, at most `most` of them.
-std::vector<int> Spread(int count, int most) {
-    const int stride = std::max(1, (count + most - 1) / most);
+// Indices 0..count-1 at an even stride, at most `most` of them. A stride
+// sharing no factor with `period` meets every column of a matrix read row by
+// row, the constants and the identity too.
+std::vector<int> Spread(int count, int most, int period = 1) {
+    int stride = std::max(1, (count + most - 1) / most);
+    while (std::gcd(stride, period) != 1) {
+        ++stride;
+    }
     std::vector<int> indices;
     for (int k = 0; k < count; k += stride) {
         indices.push_back(k);
@@ -265,7 +271,7 @@ void StepsWindow::SizeColumns() {
     int cell = FWidths->Width(QStringLiteral("-0"));
     const int columns = FModel->columnCount() - 1;
     for (const int step : SampleSteps(FSteps->StepCount())) {
-        for (const int k : Spread(FSteps->Order() * columns, SampledCells)) {
+        for (const int k : Spread(FSteps->Order() * columns, SampledCells, columns)) {
             const std::string text = FSteps->Cell(step, k / columns + 1, k % columns + 1);
             cell = std::max(cell, FWidths->Width(QString::fromStdString(text)));
         }
