@@ -27,11 +27,15 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
+            // By function and arguments: a fixed iteration count is no part of
+            // what a pair compares.
+            const std::string name = run.run_name.args.empty()
+                                         ? run.run_name.function_name
+                                         : run.run_name.function_name + "/" + run.run_name.args;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && !FMedians.count(name))) {
                 FNanoseconds[name] =
-                    run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
             }
             if (median) {
                 FMedians[name] = true;
@@ -45,14 +49,15 @@ public:
         for (const auto& [measured, reference] : FPairs) {
             const std::string prefix = measured + "/";
             for (const auto& [name, time] : FNanoseconds) {
-                if (name.rfind(prefix, 0) != 0) {
+                // A benchmark without arguments pairs with its reference by name alone.
+                const bool plain = name == measured;
+                if (!plain && name.rfind(prefix, 0) != 0) {
                     continue;
                 }
-                const std::string arguments = name.substr(prefix.size());
-                const auto other = FNanoseconds.find(reference + "/" + arguments);
-                if (other != FNanoseconds.end() && other->second > 0) {
-                    std::printf("%s : %s/%s = %.2f\n", name.c_str(), reference.c_str(), arguments.c_str(),
-                                time / other->second);
+                const std::string other = plain ? reference : reference + "/" + name.substr(prefix.size());
+                const auto found = FNanoseconds.find(other);
+                if (found != FNanoseconds.end() && found->second > 0) {
+                    std::printf("%s : %s = %.2f\n", name.c_str(), other.c_str(), time / found->second);
                 }
             }
         }

@@ -52,7 +52,7 @@ BENCHMARK(BM_Eliminate)->Arg(0)->Arg(1)->Arg(2);
 void BM_FloatSteps(benchmark::State& run) {
     const EquationState state = System(static_cast<int>(run.range(0)));
     for (auto _ : run) {
-        benchmark::DoNotOptimize(FloatSteps(state).StepCount());
+        benchmark::DoNotOptimize(FloatSteps(state)->StepCount());
     }
 }
 BENCHMARK(BM_FloatSteps)->Arg(0)->Arg(1)->Arg(2);
@@ -60,7 +60,7 @@ BENCHMARK(BM_FloatSteps)->Arg(0)->Arg(1)->Arg(2);
 void BM_ExactSteps(benchmark::State& run) {
     const EquationState state = System(static_cast<int>(run.range(0)));
     for (auto _ : run) {
-        benchmark::DoNotOptimize(ExactSteps(state).StepCount());
+        benchmark::DoNotOptimize(ExactSteps(state)->StepCount());
     }
 }
 BENCHMARK(BM_ExactSteps)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

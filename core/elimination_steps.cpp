@@ -41,6 +41,25 @@ private:
     std::vector<Extended> FCells;
 };
 
+// Where a run looks for a stop: after each operation it records.
+class Watch {
+public:
+    Watch(std::stop_token stop, const StepProgress& progress) : FStop(std::move(stop)), FProgress(progress) {}
+
+    bool Stopped() const { return FStop.stop_requested(); }
+    // False when the run is to end before its next operation.
+    bool Recorded(int steps) const {
+        if (FProgress) {
+            FProgress(steps);
+        }
+        return !FStop.stop_requested();
+    }
+
+private:
+    std::stop_token FStop;
+    const StepProgress& FProgress;
+};
+
 // --- exact ---
 
 // The exact working matrix [A | b | I]: row k is the integers V_k over one
@@ -155,12 +174,15 @@ int FirstNonZero(ExactRows& w, int from, int j) {
     return 0;
 }
 
-// Makes column j a unit column with its 1 in row p.
-void ExactColumn(ExactRows& w, StepRecord<Quotient>& record, int p, int j) {
+// Makes column j a unit column with its 1 in row p; false when stopped on the way.
+bool ExactColumn(ExactRows& w, StepRecord<Quotient>& record, int p, int j, const Watch& watch) {
     if (!fmpz_equal(w.At(p, j), w.Denominator(p))) {
         Quotient pivot = w.Value(p, j);
         w.Scale(p, j);
         record.AddRowChange({OperationKind::Scale, p, 0, j, std::move(pivot)}, w.Values(p));
+        if (!watch.Recorded(record.StepCount())) {
+            return false;
+        }
     }
     for (int k = 1; k <= w.Order(); ++k) {
         if (k == p || w.IsZero(k, j)) {
@@ -170,7 +192,11 @@ void ExactColumn(ExactRows& w, StepRecord<Quotient>& record, int p, int j) {
         fmpz_neg(fmpq_numref(times.Get()), fmpq_numref(times.Get()));
         w.Subtract(k, p, j);
         record.AddRowChange({OperationKind::Add, k, p, j, std::move(times)}, w.Values(k));
+        if (!watch.Recorded(record.StepCount())) {
+            return false;
+        }
     }
+    return true;
 }
 
 // --- 80-bit, as Eliminate ---
@@ -194,9 +220,11 @@ int LargestCandidate(Workspace& w, int j) {
 
 class FloatRun {
 public:
-    FloatRun(Workspace& w, StepRecord<Extended>& record) : w_(w), record_(record) {}
+    FloatRun(Workspace& w, StepRecord<Extended>& record, const Watch& watch)
+        : w_(w), record_(record), watch_(watch) {}
 
-    // False when the run ended at column j; the outcome is then recorded.
+    // False when the run ended at column j: stopped, or with its outcome
+    // recorded.
     bool Column(int j) {
         const int r = LargestCandidate(w_, j);
         if (r == 0) {
@@ -207,6 +235,9 @@ public:
             w_.Exchange(j, r);
             record_.AddSwap({OperationKind::Swap, j, r, j, 0});
             determinant_ = -determinant_;
+            if (!Recorded()) {
+                return false;
+            }
         }
         const Extended p = w_.At(j, j);
         if (Overflows(determinant_ * p)) {
@@ -216,6 +247,8 @@ public:
         determinant_ = determinant_ * p;
         return Divide(j, p) && Clear(j);
     }
+    // Whether the run ended because a stop was asked for.
+    bool Stopped() const { return stopped_; }
 
 private:
     bool Divide(int j, Extended p) {
@@ -233,7 +266,7 @@ private:
         }
         std::copy(row.begin(), row.end(), w_.Row(j));
         record_.AddRowChange({OperationKind::Scale, j, 0, j, p}, w_.Row(j));
-        return true;
+        return Recorded();
     }
 
     bool Clear(int j) {
@@ -254,8 +287,16 @@ private:
             }
             std::copy(row.begin(), row.end(), w_.Row(k));
             record_.AddRowChange({OperationKind::Add, k, j, j, -m}, w_.Row(k));
+            if (!Recorded()) {
+                return false;
+            }
         }
         return true;
+    }
+
+    bool Recorded() {
+        stopped_ = !watch_.Recorded(record_.StepCount());
+        return !stopped_;
     }
 
     // A copy of a row to work on, so that a row whose update overflows keeps
@@ -267,13 +308,20 @@ private:
 
     Workspace& w_;
     StepRecord<Extended>& record_;
+    const Watch& watch_;
+    bool stopped_ = false;
     std::vector<Extended> scratch_;
     Extended determinant_ = 1.0L;
 };
 
 } // namespace
 
-StepRecord<Quotient> ExactSteps(const EquationState& state) {
+std::optional<StepRecord<Quotient>> ExactSteps(const EquationState& state, std::stop_token stop,
+                                               const StepProgress& progress) {
+    const Watch watch(std::move(stop), progress);
+    if (watch.Stopped()) {
+        return std::nullopt;
+    }
     ExactRows w(state);
     std::vector<Quotient> start;
     for (int i = 1; i <= w.Order(); ++i) {
@@ -293,8 +341,13 @@ StepRecord<Quotient> ExactSteps(const EquationState& state) {
         if (r != pivotRow) {
             w.Exchange(pivotRow, r);
             record.AddSwap({OperationKind::Swap, pivotRow, r, j, Quotient()});
+            if (!watch.Recorded(record.StepCount())) {
+                return std::nullopt;
+            }
         }
-        ExactColumn(w, record, pivotRow, j);
+        if (!ExactColumn(w, record, pivotRow, j, watch)) {
+            return std::nullopt;
+        }
         ++pivotRow;
     }
     if (!outcome.Free.empty()) {
@@ -314,14 +367,22 @@ StepRecord<Quotient> ExactSteps(const EquationState& state) {
     return record;
 }
 
-StepRecord<Extended> FloatSteps(const EquationState& state) {
+std::optional<StepRecord<Extended>> FloatSteps(const EquationState& state, std::stop_token stop,
+                                               const StepProgress& progress) {
+    const Watch watch(std::move(stop), progress);
+    if (watch.Stopped()) {
+        return std::nullopt;
+    }
     Workspace w(state);
     StepRecord<Extended> record(w.Order(), w.Cells());
-    FloatRun run(w, record);
+    FloatRun run(w, record, watch);
     for (int j = 1; j <= w.Order(); ++j) {
         if (!run.Column(j)) {
             break;
         }
+    }
+    if (run.Stopped()) {
+        return std::nullopt;
     }
     return record;
 }

@@ -24,16 +24,31 @@
 // that value times the pivot row (left out when the value is zero). The pivot
 // column becomes exactly 1 and 0. Steps work on all 2N+1 columns [A | b | I].
 // state.FRowCount must be 2..25 and the used cells of A finite; state is only
-// read. Nothing throws except std::bad_alloc.
+// read. Nothing throws except std::bad_alloc and what progress throws.
+//
+// A run may be called off through stop (exact steps of large decimals take
+// seconds): it looks for a stop before it starts and after each row operation,
+// one atomic load, so a stop requested meanwhile ends it before its next
+// operation. A stopped run gives nullopt, never a partial record. progress,
+// when given, is told the number of steps recorded after each operation, on
+// the computing thread, before the stop is looked for.
 
 #include "core/equation_state.h"
 #include "core/extended.h"
 #include "core/quotient.h"
 #include "core/step_record.h"
 
+#include <functional>
+#include <optional>
+#include <stop_token>
+
 namespace kovrin {
 
-StepRecord<Quotient> ExactSteps(const EquationState& state);
-StepRecord<Extended> FloatSteps(const EquationState& state);
+using StepProgress = std::function<void(int steps)>;
+
+std::optional<StepRecord<Quotient>> ExactSteps(const EquationState& state, std::stop_token stop = {},
+                                               const StepProgress& progress = {});
+std::optional<StepRecord<Extended>> FloatSteps(const EquationState& state, std::stop_token stop = {},
+                                               const StepProgress& progress = {});
 
 } // namespace kovrin

@@ -107,6 +107,13 @@ std::string FormatExact(const Quotient& value, FloatFormat format, int precision
 
 std::string FormatFraction(const Rational& value, int precision, Separators separators) {
     const auto p = static_cast<std::size_t>(std::clamp(precision, 2, kExpansionDigits));
+    // A digit count from the size in bits is exact or one over: a value far
+    // too long for the form is told so without writing out its thousands of
+    // digits.
+    if (fmpz_sizeinbase(fmpq_numref(value.Get()), 10) > p + 1 ||
+        fmpz_sizeinbase(fmpq_denref(value.Get()), 10) > p + 1) {
+        return FormatExact(value, FloatFormat::General, precision, 0, separators);
+    }
     std::string numerator = value.NumeratorText();
     const bool negative = !numerator.empty() && numerator.front() == '-';
     if (negative) {

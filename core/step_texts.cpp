@@ -1,5 +1,8 @@
 #include "core/step_texts.h"
 
+#include "core/integer.h"
+
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -14,22 +17,14 @@ std::string Trimmed(std::string text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-Quotient Magnitude(const Quotient& value) {
-    Quotient magnitude = value;
-    fmpz_abs(fmpq_numref(magnitude.Get()), fmpq_numref(magnitude.Get()));
-    return magnitude;
+bool IsUnit(const Quotient& value) {
+    Integer magnitude;
+    fmpz_abs(magnitude.Get(), fmpq_numref(value.Get()));
+    return fmpz_equal(magnitude.Get(), fmpq_denref(value.Get())) != 0;
 }
 
-Extended Magnitude(Extended value) {
-    return std::fabs(value);
-}
-
-bool IsOne(const Quotient& value) {
-    return fmpz_equal(fmpq_numref(value.Get()), fmpq_denref(value.Get())) != 0;
-}
-
-bool IsOne(Extended value) {
-    return value == 1.0L;
+bool IsUnit(Extended value) {
+    return std::fabs(value) == 1.0L;
 }
 
 bool IsNegative(const Quotient& value) {
@@ -42,53 +37,55 @@ bool IsNegative(Extended value) {
 
 template <typename T, typename Text> class RecordTexts final : public StepTexts {
 public:
-    RecordTexts(StepRecord<T> record, Text cellText, bool exact)
-        : FRecord(std::move(record)), FText(std::move(cellText)), FExact(exact) {}
+    RecordTexts(std::shared_ptr<const StepRecord<T>> record, Text cellText, bool exact)
+        : FRecord(std::move(record)), FText(std::move(cellText)), FExact(exact) {
+        assert(FRecord);
+    }
 
     bool Exact() const override { return FExact; }
-    int Order() const override { return FRecord.Order(); }
-    int StepCount() const override { return FRecord.StepCount(); }
-    const StepOutcome& Outcome() const override { return FRecord.Outcome(); }
+    int Order() const override { return FRecord->Order(); }
+    int StepCount() const override { return FRecord->StepCount(); }
+    const StepOutcome& Outcome() const override { return FRecord->Outcome(); }
 
     OperationText Operation(int step) const override {
-        const RowOperation<T>& op = FRecord.Operation(step);
+        const RowOperation<T>& op = FRecord->Operation(step);
         OperationText text{op.Kind, op.Row, op.Other, op.Column, {}, {}, false, false};
         if (op.Kind != OperationKind::Swap) {
-            const T magnitude = Magnitude(op.Factor);
             text.Factor = Trimmed(FText(op.Factor));
-            text.Magnitude = Trimmed(FText(magnitude));
             text.Negative = IsNegative(op.Factor);
-            text.One = IsOne(magnitude);
+            // The magnitude's text is the factor's without its sign, not a
+            // second formatting of a value maybe thousands of digits long.
+            const bool withSign = text.Negative && !text.Factor.empty() && text.Factor.front() == '-';
+            text.Magnitude = withSign ? text.Factor.substr(1) : text.Factor;
+            text.One = IsUnit(op.Factor);
         }
         return text;
     }
 
     OperationShape Shape(int step) const override {
-        const RowOperation<T>& op = FRecord.Operation(step);
+        const RowOperation<T>& op = FRecord->Operation(step);
         return {op.Kind, op.Row, op.Other, op.Column};
     }
 
     std::string Cell(int step, int row, int col) const override {
-        return Trimmed(FText(FRecord.Cell(step, row, col)));
+        return Trimmed(FText(FRecord->Cell(step, row, col)));
     }
 
 private:
-    StepRecord<T> FRecord;
+    std::shared_ptr<const StepRecord<T>> FRecord;
     Text FText;
     bool FExact;
 };
 
 } // namespace
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Quotient> record,
-                                        std::function<std::string(const Rational&)> cellText) {
-    // Only the values shown are brought into lowest terms.
-    auto reducedText = [text = std::move(cellText)](const Quotient& value) { return text(value.Reduced()); };
-    return std::make_unique<RecordTexts<Quotient, decltype(reducedText)>>(std::move(record),
-                                                                          std::move(reducedText), true);
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Quotient>> record,
+                                        std::function<std::string(const Quotient&)> cellText) {
+    return std::make_unique<RecordTexts<Quotient, std::function<std::string(const Quotient&)>>>(
+        std::move(record), std::move(cellText), true);
 }
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Extended> record,
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Extended>> record,
                                         std::function<std::string(Extended)> cellText) {
     return std::make_unique<RecordTexts<Extended, std::function<std::string(Extended)>>>(
         std::move(record), std::move(cellText), false);

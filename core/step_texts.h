@@ -4,7 +4,9 @@
 // the steps were exact or 80-bit, and no text exists before it is asked for.
 //
 // A cell text comes from the caller's function (the display form in force),
-// with blanks around it taken off. OperationNotation writes an operation in
+// with blanks around it taken off; the function writes a negative value as
+// '-' before the text of its magnitude, as FormatValue, FormatExact and
+// FormatFraction do. OperationNotation writes an operation in
 // the usual notation with the symbols of a document kind. StepBlocks groups
 // the steps for showing: every operation with its matrix, or (compact) the
 // operations of one pivot column above the matrix they leave.
@@ -56,9 +58,14 @@ public:
     int Width() const { return 2 * Order() + 1; }
 };
 
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Quotient> record,
-                                        std::function<std::string(const Rational&)> cellText);
-std::unique_ptr<StepTexts> TextsOfSteps(StepRecord<Extended> record,
+// The texts share the record (never copied, never changed), so texts of
+// another display form over the same steps cost no elimination and no copy;
+// record must not be null. Exact values come to cellText as the record keeps
+// them, by reference into the record and not in lowest terms: only a form
+// that shows lowest terms pays for the reduction (core/lowest_terms.h).
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Quotient>> record,
+                                        std::function<std::string(const Quotient&)> cellText);
+std::unique_ptr<StepTexts> TextsOfSteps(std::shared_ptr<const StepRecord<Extended>> record,
                                         std::function<std::string(Extended)> cellText);
 
 // The symbols of one kind of document. Row gives the name of a row from its

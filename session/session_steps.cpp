@@ -3,28 +3,72 @@
 #include "core/elimination_steps.h"
 #include "core/exact_text.h"
 
+#include <utility>
+
 namespace kovrin {
 
-std::unique_ptr<StepTexts> StepsOf(const EquationState& state, const StepsForm& steps) {
+namespace {
+
+std::optional<ComputedSteps> Shared(std::optional<StepRecord<Quotient>> record) {
+    if (!record) {
+        return std::nullopt;
+    }
+    return ComputedSteps{std::make_shared<const StepRecord<Quotient>>(std::move(*record)),
+                         std::make_shared<LowestTerms>()};
+}
+
+std::optional<ComputedSteps> Shared(std::optional<StepRecord<Extended>> record) {
+    if (!record) {
+        return std::nullopt;
+    }
+    return ComputedSteps{std::make_shared<const StepRecord<Extended>>(std::move(*record)), nullptr};
+}
+
+// The values come from the record, where they stay, as LowestTerms asks.
+std::unique_ptr<StepTexts> ExactTexts(std::shared_ptr<const StepRecord<Quotient>> record,
+                                      std::shared_ptr<LowestTerms> terms, const StepsForm& steps) {
     const NumberForm form = steps.Form;
-    if (steps.Exact && steps.Fraction) {
-        return TextsOfSteps(ExactSteps(state), [form](const Rational& value) {
-            return FormatFraction(value, form.Precision, form.Marks);
-        });
-    }
-    if (steps.Exact) {
-        return TextsOfSteps(ExactSteps(state), [form](const Rational& value) {
-            return FormatExact(value, form.Format, form.Precision, form.Digits, form.Marks);
-        });
-    }
     if (steps.Fraction) {
-        return TextsOfSteps(FloatSteps(state), [form](Extended value) {
+        return TextsOfSteps(std::move(record), [form, terms = std::move(terms)](const Quotient& value) {
+            return FormatFraction(terms->Of(value), form.Precision, form.Marks);
+        });
+    }
+    return TextsOfSteps(std::move(record), [form](const Quotient& value) {
+        return FormatExact(value, form.Format, form.Precision, form.Digits, form.Marks);
+    });
+}
+
+std::unique_ptr<StepTexts> FloatTexts(std::shared_ptr<const StepRecord<Extended>> record,
+                                      const StepsForm& steps) {
+    const NumberForm form = steps.Form;
+    if (steps.Fraction) {
+        return TextsOfSteps(std::move(record), [form](Extended value) {
             return FormatFraction(Rational::FromStored(value), form.Precision, form.Marks);
         });
     }
-    return TextsOfSteps(FloatSteps(state), [form](Extended value) {
+    return TextsOfSteps(std::move(record), [form](Extended value) {
         return FormatValue(value, form.Format, form.Precision, form.Digits, form.Marks);
     });
+}
+
+} // namespace
+
+std::optional<ComputedSteps> ComputeSteps(const EquationState& state, bool exact, std::stop_token stop) {
+    if (exact) {
+        return Shared(ExactSteps(state, std::move(stop)));
+    }
+    return Shared(FloatSteps(state, std::move(stop)));
+}
+
+std::unique_ptr<StepTexts> TextsOf(const ComputedSteps& steps, const StepsForm& form) {
+    if (const auto* exact = std::get_if<std::shared_ptr<const StepRecord<Quotient>>>(&steps.Record)) {
+        return ExactTexts(*exact, steps.Terms, form);
+    }
+    return FloatTexts(std::get<std::shared_ptr<const StepRecord<Extended>>>(steps.Record), form);
+}
+
+std::unique_ptr<StepTexts> StepsOf(const EquationState& state, const StepsForm& form) {
+    return TextsOf(*ComputeSteps(state, form.Exact), form);
 }
 
 StepsForm StepsFormOf(const Session& session) {

@@ -1,9 +1,9 @@
 #include "ui/steps_window.h"
 
 #include "core/flint_thread.h"
-#include "session/session_steps.h"
 #include "ui/adapters/steps_model.h"
 #include "ui/busy_cursor.h"
+#include "ui/text_widths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +23,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace kovrin {
 
@@ -39,6 +41,45 @@ std::vector<int> SampleSteps(int count) {
     std::vector<int> steps{0, count / 3, 2 * count / 3, count};
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
     return steps;
+}
+
+// How many cells of each of those matrices, and how many operations, set the
+// widths: a change of form then formats a bounded number of values however
+// large the system and its numbers (an exact value of thousands of digits
+// takes microseconds). Spread evenly, they meet the widest texts, which hang
+// on the form more than on the value.
+constexpr int SampledCells = 64;
+constexpr int SampledOperations = 16;
+
+// Indices 0..count-1 at an even stride, at most `most` of them. A stride
+// sharing no factor with `period` meets every column of a matrix read row by
+// row, the constants and the identity too.
+std::vector<int> Spread(int count, int most, int period = 1) {
+    int stride = std::max(1, (count + most - 1) / most);
+    while (std::gcd(stride, period) != 1) {
+        ++stride;
+    }
+    std::vector<int> indices;
+    for (int k = 0; k < count; k += stride) {
+        indices.push_back(k);
+    }
+    return indices;
+}
+
+// The same order and the same coefficients and constants; a zero's sign
+// counts, since the 80-bit steps keep it.
+bool SameSystem(const EquationState& a, const EquationState& b) {
+    if (a.FRowCount != b.FRowCount) {
+        return false;
+    }
+    for (int i = 1; i <= a.FRowCount; ++i) {
+        for (int j = 1; j <= a.FRowCount + 1; ++j) {
+            if (a.A(i, j) != b.A(i, j) || std::signbit(a.A(i, j)) != std::signbit(b.A(i, j))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -76,8 +117,6 @@ StepsWindow::StepsWindow(const Session& session, QWidget* parent)
     FModel->SetPalette(palette());
     resize(StepsSettings{}.Width, StepsSettings{}.Height);
 
-    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
-    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
     connect(&session, &Session::Changed, this, &StepsWindow::SessionChanged);
     connect(ChkCompact, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
     connect(ChkIdentity, &QCheckBox::toggled, this, &StepsWindow::ShowSteps);
@@ -85,6 +124,10 @@ StepsWindow::StepsWindow(const Session& session, QWidget* parent)
     connect(BtnCopyHtml, &QPushButton::clicked, this, &StepsWindow::CopyHtml);
     connect(BtnCopyLatex, &QPushButton::clicked, this, &StepsWindow::CopyLatex);
     Retranslate();
+}
+
+StepsWindow::~StepsWindow() {
+    FStop.request_stop();
 }
 
 void StepsWindow::SessionChanged(Session::Changes what) {
@@ -134,29 +177,58 @@ void StepsWindow::Update() {
         return;
     }
     FStale = false;
-    // A computation still running belongs to an earlier system.
-    FComputing = false;
-    FWatcher->disconnect(this);
-    FWatcher->deleteLater();
-    FWatcher = new QFutureWatcher<std::shared_ptr<const StepTexts>>(this);
-    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
     const std::optional<EquationState> system = FSession.EliminatedSystem();
-    const StepsForm form = StepsFormOf(FSession);
-    FSteps = nullptr;
-    if (system && form.Exact && system->FRowCount > AsyncOrder) {
-        FComputing = true;
-        FWatcher->setFuture(QtConcurrent::run([state = *system, form] {
-            const FlintThreadCleanup cleanup;
-            return std::shared_ptr<const StepTexts>(StepsOf(state, form));
-        }));
-        ShowSteps();
+    const bool exact = FSession.ExactEnabled();
+    if (!system) {
+        Drop();
+    } else if (!FSource || FSource->Exact != exact || !SameSystem(FSource->System, *system)) {
+        Compute(*system, exact);
+    }
+    MakeTexts();
+    ShowSteps();
+}
+
+void StepsWindow::Compute(const EquationState& system, bool exact) {
+    Drop();
+    FSource = Source{system, exact};
+    ++FComputations;
+    if (exact && system.FRowCount > AsyncOrder) {
+        StartWorker(system, exact);
         return;
     }
-    if (system) {
-        const BusyCursor busy;
-        FSteps = StepsOf(*system, form);
+    const BusyCursor busy;
+    FComputed = ComputeSteps(system, exact);
+}
+
+// The one place a computation leaves the GUI thread. Each has a stop and a
+// watcher of its own, so that the next one can stop it and leave it no one
+// to report to.
+void StepsWindow::StartWorker(const EquationState& system, bool exact) {
+    FStop = std::stop_source();
+    FComputing = true;
+    FWatcher = new QFutureWatcher<std::optional<ComputedSteps>>(this);
+    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
+    FWatcher->setFuture(QtConcurrent::run([system, exact, stop = FStop.get_token()] {
+        const FlintThreadCleanup cleanup;
+        return ComputeSteps(system, exact, stop);
+    }));
+}
+
+void StepsWindow::Drop() {
+    FStop.request_stop();
+    if (FWatcher) {
+        FWatcher->disconnect(this);
+        FWatcher->deleteLater();
+        FWatcher = nullptr;
     }
-    ShowSteps();
+    FComputing = false;
+    FSource.reset();
+    FComputed.reset();
+}
+
+void StepsWindow::MakeTexts() {
+    FSteps =
+        FComputed ? std::shared_ptr<const StepTexts>(TextsOf(*FComputed, StepsFormOf(FSession))) : nullptr;
 }
 
 void StepsWindow::TakeComputed() {
@@ -164,7 +236,8 @@ void StepsWindow::TakeComputed() {
         return;
     }
     FComputing = false;
-    FSteps = FWatcher->result();
+    FComputed = FWatcher->result();
+    MakeTexts();
     ShowSteps();
 }
 
@@ -187,19 +260,20 @@ void StepsWindow::SizeColumns() {
     if (!FSteps) {
         return;
     }
+    if (!FWidths || FWidths->Font() != FTable->font()) {
+        FWidths = std::make_unique<TextWidths>(FTable->font());
+    }
     const QFontMetrics metrics = FTable->fontMetrics();
     int label = metrics.horizontalAdvance(Text(TextId::StepsStart));
-    for (const QString& text : FModel->OperationLabels()) {
-        label = std::max(label, metrics.horizontalAdvance(text));
+    for (const int k : Spread(FSteps->StepCount(), SampledOperations)) {
+        label = std::max(label, metrics.horizontalAdvance(FModel->OperationLabel(k + 1)));
     }
-    int cell = metrics.horizontalAdvance(QStringLiteral("-0"));
+    int cell = FWidths->Width(QStringLiteral("-0"));
     const int columns = FModel->columnCount() - 1;
     for (const int step : SampleSteps(FSteps->StepCount())) {
-        for (int i = 1; i <= FSteps->Order(); ++i) {
-            for (int j = 1; j <= columns; ++j) {
-                cell = std::max(cell,
-                                metrics.horizontalAdvance(QString::fromStdString(FSteps->Cell(step, i, j))));
-            }
+        for (const int k : Spread(FSteps->Order() * columns, SampledCells, columns)) {
+            const std::string text = FSteps->Cell(step, k / columns + 1, k % columns + 1);
+            cell = std::max(cell, FWidths->Width(QString::fromStdString(text)));
         }
     }
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));

@@ -4,23 +4,39 @@
 // QT_QPA_PLATFORM=offscreen; the ratios to the baseline are the figures to
 // watch: FullRefresh shows the values unchanged, FullRefreshNewForm after a
 // display change that gives every value a new text.
+//
+// StepsNewForm is what a change of precision costs the open Steps window at
+// N = 25 (new texts, the table reset, the column widths), on a system of
+// 19-digit values with exponents near +-190 whose exact steps take seconds;
+// it is set against FullRefreshNewForm, the main grids' part of the same
+// change. StepsNewFormPainted adds the painting of the cells in view;
+// StepsNewFractionForm is the same change in the Fraction form.
+// StepsRecomputed is one exact elimination of that system, what each such
+// change cost while the window recomputed its steps.
 
+#include "session/session_steps.h"
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
+#include "ui/steps_window.h"
+
+#include "../ratio_reporter.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-using kovrin::TMainWindow;
 using kovrin::StringGrid;
+using kovrin::TMainWindow;
 
 constexpr int Order = 25;
 
@@ -121,12 +137,96 @@ void PlainTablesBaseline(benchmark::State& state) {
 }
 BENCHMARK(PlainTablesBaseline)->Unit(benchmark::kMicrosecond);
 
+// d.ddddddddddddddddddE+-e with e in 170..210 and either sign.
+QString WideDecimal(std::mt19937& generator) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(170, 210);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::string text = coin(generator) ? "-" : "";
+    text += static_cast<char>('1' + digit(generator) % 9);
+    text += '.';
+    for (int k = 0; k < 18; ++k) {
+        text += static_cast<char>('0' + digit(generator));
+    }
+    text += coin(generator) ? "e+" : "e-";
+    text += std::to_string(exponent(generator));
+    return QString::fromStdString(text);
+}
+
+void EnterWideDecimals(kovrin::Session& session) {
+    std::mt19937 generator(190);
+    session.SetOrder(Order);
+    for (int i = 1; i <= Order; ++i) {
+        for (int j = 1; j <= Order + 1; ++j) {
+            session.SetEntry(i, j, WideDecimal(generator));
+        }
+    }
+    session.Solve();
+}
+
+// The Steps window over a session of its own, so that a change of form
+// reaches no grid; its steps computed once, before the timing. Painted: the
+// cells in view formatted and drawn too, which the grids' refresh leaves to
+// the event loop.
+void StepsChangingForm(benchmark::State& state, bool painted, int mode) {
+    kovrin::Session session({'.', ','});
+    EnterWideDecimals(session);
+    session.SetDisplayMode(mode);
+    kovrin::StepsWindow steps(session, nullptr);
+    steps.show();
+    QApplication::processEvents();
+    if (!steps.Steps()) {
+        state.SkipWithError("no steps");
+        return;
+    }
+    int precision = 6;
+    for (auto _ : state) {
+        precision = precision == 6 ? 7 : 6;
+        session.SetPrecision(precision);
+        if (painted) {
+            steps.Table()->viewport()->repaint();
+        }
+    }
+    state.counters["computations"] = steps.Computations();
+}
+
+void StepsNewForm(benchmark::State& state) {
+    StepsChangingForm(state, false, kovrin::DisplayAutomatic);
+}
+BENCHMARK(StepsNewForm)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void StepsNewFormPainted(benchmark::State& state) {
+    StepsChangingForm(state, true, kovrin::DisplayAutomatic);
+}
+BENCHMARK(StepsNewFormPainted)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// In the Fraction form, where the values are reduced: once, at the first
+// showing, before the timing.
+void StepsNewFractionForm(benchmark::State& state) {
+    StepsChangingForm(state, false, kovrin::DisplayFraction);
+}
+BENCHMARK(StepsNewFractionForm)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void StepsRecomputed(benchmark::State& state) {
+    kovrin::Session session({'.', ','});
+    EnterWideDecimals(session);
+    const kovrin::EquationState system = *session.EliminatedSystem();
+    const kovrin::StepsForm form = kovrin::StepsFormOf(session);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kovrin::StepsOf(system, form)->StepCount());
+    }
+}
+BENCHMARK(StepsRecomputed)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kovrin::RunWithRatios(argc, argv,
+                                 {{"FullRefresh", "PlainTablesBaseline"},
+                                  {"FullRefreshNewForm", "PlainTablesBaseline"},
+                                  {"StepsNewForm", "FullRefreshNewForm"},
+                                  {"StepsNewFormPainted", "FullRefreshNewForm"},
+                                  {"StepsNewFractionForm", "FullRefreshNewForm"},
+                                  {"StepsRecomputed", "FullRefreshNewForm"}});
 }

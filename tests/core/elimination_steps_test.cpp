@@ -4,8 +4,11 @@
 #include <flint/fmpq_mat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -48,7 +51,7 @@ class TextbookSteps : public testing::TestWithParam<TextbookCase> {};
 
 TEST_P(TextbookSteps, ExactStepsAreThoseWorkedByHand) {
     const TextbookCase& c = GetParam();
-    const StepRecord<Quotient> record = ExactSteps(SystemOf(c.Augmented));
+    const StepRecord<Quotient> record = *ExactSteps(SystemOf(c.Augmented));
     ASSERT_EQ(record.StepCount(), static_cast<int>(c.Operations.size()));
     for (int s = 1; s <= record.StepCount(); ++s) {
         const ExpectedOperation& expected = c.Operations[static_cast<size_t>(s - 1)];
@@ -164,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TextbookCase>& param) { return param.param.Name; });
 
 TEST(ExactSteps, EveryStepKeepsTheMatrixItWasGiven) {
-    const StepRecord<Quotient> record = ExactSteps(SystemOf({{0, 2, 1, 3}, {1, 1, 1, 6}, {2, 1, 0, 4}}));
+    const StepRecord<Quotient> record = *ExactSteps(SystemOf({{0, 2, 1, 3}, {1, 1, 1, 6}, {2, 1, 0, 4}}));
     // Step 0 is the start, step 1 the exchange of rows 1 and 2.
     EXPECT_EQ(record.Cell(0, 1, 2).Reduced(), Rational(2, 1));
     EXPECT_EQ(record.Cell(1, 1, 2).Reduced(), Rational(1, 1));
@@ -179,7 +182,7 @@ TEST(ExactSteps, DecimalsAreTakenAsTheyWereTyped) {
     EquationState state = SystemOf({{1, 0, 0}, {0, 1, 0}});
     state.A(1, 1) = 0.1L;
     state.A(1, 3) = 0.3L;
-    const StepRecord<Quotient> record = ExactSteps(state);
+    const StepRecord<Quotient> record = *ExactSteps(state);
     EXPECT_EQ(record.Cell(record.StepCount(), 1, 3).Reduced(), Rational(3, 1));
 }
 
@@ -229,7 +232,7 @@ TEST_P(RandomExactSteps, EndWithTheSolutionAndTheInverse) {
     const int n = GetParam().Order;
     const RandomSystem system = RandomValues(n, GetParam().Scale, static_cast<unsigned>(n * 7919));
     ASSERT_FALSE(system.Singular);
-    const StepRecord<Quotient> record = ExactSteps(system.State);
+    const StepRecord<Quotient> record = *ExactSteps(system.State);
     ASSERT_EQ(record.Outcome().End, StepEnd::Solved);
     fmpq_mat_t a, b, x, inverse;
     fmpq_mat_init(a, n, n);
@@ -292,7 +295,7 @@ Extended DeterminantOf(const StepRecord<Extended>& record) {
 }
 
 void ExpectStepsExplainEliminate(EquationState state) {
-    const StepRecord<Extended> record = FloatSteps(state);
+    const StepRecord<Extended> record = *FloatSteps(state);
     Eliminate(state);
     ASSERT_TRUE(state.FSolved);
     ASSERT_EQ(record.Outcome().End, StepEnd::Solved);
@@ -321,7 +324,7 @@ TEST_P(FloatStepsAgree, WithEliminateBitForBit) {
             state.A(i, j) = static_cast<Extended>(value(generator)) / (i == j ? 1000.0L : 3.0L);
         }
     }
-    const StepRecord<Extended> record = FloatSteps(state);
+    const StepRecord<Extended> record = *FloatSteps(state);
     int exchanges = 0;
     for (int s = 1; s <= record.StepCount(); ++s) {
         exchanges += record.Operation(s).Kind == Kind::Swap ? 1 : 0;
@@ -334,12 +337,12 @@ INSTANTIATE_TEST_SUITE_P(Orders, FloatStepsAgree, testing::Values(2, 3, 5, 12, 2
 
 TEST(FloatSteps, ExchangeFollowsTheThresholdNotAZeroPivot) {
     // 1 is more than a tenth of 5: no exchange, unlike partial pivoting.
-    const StepRecord<Extended> kept = FloatSteps(SystemOf({{1, 2, 3}, {5, 1, 2}}));
+    const StepRecord<Extended> kept = *FloatSteps(SystemOf({{1, 2, 3}, {5, 1, 2}}));
     EXPECT_EQ(kept.Operation(1).Kind, Kind::Add);
     // 0.4 is less than a tenth of 5: rows 1 and 2 exchange first.
     EquationState state = SystemOf({{0, 2, 3}, {5, 1, 2}});
     state.A(1, 1) = 0.4L;
-    const StepRecord<Extended> exchanged = FloatSteps(state);
+    const StepRecord<Extended> exchanged = *FloatSteps(state);
     EXPECT_EQ(exchanged.Operation(1).Kind, Kind::Swap);
     EXPECT_EQ(exchanged.Operation(1).Other, 2);
     ExpectStepsExplainEliminate(state);
@@ -347,7 +350,7 @@ TEST(FloatSteps, ExchangeFollowsTheThresholdNotAZeroPivot) {
 
 TEST(FloatSteps, SingularSystemStopsWhereEliminateDoes) {
     EquationState state = SystemOf({{1, 2, 3, 1}, {2, 4, 6, 2}, {1, 1, 1, 1}});
-    const StepRecord<Extended> record = FloatSteps(state);
+    const StepRecord<Extended> record = *FloatSteps(state);
     Eliminate(state);
     EXPECT_FALSE(state.FSolved);
     EXPECT_EQ(record.Outcome().End, StepEnd::NoPivot);
@@ -364,7 +367,7 @@ TEST(FloatSteps, OverflowSaysWhereItHappened) {
     state.A(1, 1) = 1e-4000L;
     state.A(2, 1) = 1e-4001L;
     state.A(1, 2) = 1e4000L;
-    const StepRecord<Extended> record = FloatSteps(state);
+    const StepRecord<Extended> record = *FloatSteps(state);
     EXPECT_THROW(Eliminate(state), FloatingPointOverflow);
     ASSERT_EQ(record.Outcome().End, StepEnd::Overflow);
     EXPECT_EQ(record.Outcome().Column, 1);
@@ -373,6 +376,97 @@ TEST(FloatSteps, OverflowSaysWhereItHappened) {
     EXPECT_EQ(record.Outcome().Failing, Kind::Scale);
     EXPECT_EQ(record.StepCount(), 0);
 }
+
+// --- calling a run off ---
+
+// Order 12 with a zero first pivot and small diagonals: both arithmetics
+// exchange rows, scale and add.
+EquationState StoppableSystem() {
+    std::mt19937 generator(1212);
+    std::uniform_int_distribution<int> value(-90, 90);
+    EquationState state;
+    state.FRowCount = 12;
+    for (int i = 1; i <= 12; ++i) {
+        for (int j = 1; j <= 13; ++j) {
+            state.A(i, j) = static_cast<Extended>(value(generator)) / (i == j ? 1000.0L : 3.0L);
+        }
+    }
+    state.A(1, 1) = 0;
+    return state;
+}
+
+struct StopCase {
+    const char* Name;
+    bool Exact;
+    bool BeforeTheStart;
+    OperationKind After; // the stop is requested once the first of these is recorded
+};
+
+// The steps recorded each time the run told its progress.
+using Told = std::vector<int>;
+
+// The kinds of the steps of an unhindered run, checking it told every step.
+std::vector<OperationKind> FullRun(const EquationState& state, bool exact) {
+    Told told;
+    const StepProgress count = [&told](int steps) { told.push_back(steps); };
+    std::vector<OperationKind> kinds;
+    if (exact) {
+        const auto record = ExactSteps(state, {}, count);
+        for (int s = 1; record && s <= record->StepCount(); ++s) {
+            kinds.push_back(record->Operation(s).Kind);
+        }
+    } else {
+        const auto record = FloatSteps(state, {}, count);
+        for (int s = 1; record && s <= record->StepCount(); ++s) {
+            kinds.push_back(record->Operation(s).Kind);
+        }
+    }
+    Told every(kinds.size());
+    std::iota(every.begin(), every.end(), 1);
+    EXPECT_EQ(told, every);
+    return kinds;
+}
+
+class StoppedSteps : public testing::TestWithParam<StopCase> {};
+
+TEST_P(StoppedSteps, EndBeforeTheNextRowOperationWithoutARecord) {
+    const StopCase& c = GetParam();
+    const EquationState state = StoppableSystem();
+    const std::vector<OperationKind> kinds = FullRun(state, c.Exact);
+    const auto first = std::find(kinds.begin(), kinds.end(), c.After);
+    ASSERT_NE(first, kinds.end());
+    const int stopAt = c.BeforeTheStart ? 0 : static_cast<int>(first - kinds.begin()) + 1;
+    ASSERT_LT(stopAt, static_cast<int>(kinds.size()));
+
+    std::stop_source stop;
+    if (c.BeforeTheStart) {
+        stop.request_stop();
+    }
+    Told told;
+    const StepProgress progress = [&](int steps) {
+        told.push_back(steps);
+        if (steps == stopAt) {
+            stop.request_stop();
+        }
+    };
+    const bool record = c.Exact ? ExactSteps(state, stop.get_token(), progress).has_value()
+                                : FloatSteps(state, stop.get_token(), progress).has_value();
+    EXPECT_FALSE(record);
+    Told upToTheStop(static_cast<size_t>(stopAt));
+    std::iota(upToTheStop.begin(), upToTheStop.end(), 1);
+    EXPECT_EQ(told, upToTheStop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StoppedSteps,
+                         testing::Values(StopCase{"ExactBeforeTheStart", true, true, Kind::Swap},
+                                         StopCase{"ExactAfterAnExchange", true, false, Kind::Swap},
+                                         StopCase{"ExactAfterADivision", true, false, Kind::Scale},
+                                         StopCase{"ExactAfterAnAddition", true, false, Kind::Add},
+                                         StopCase{"FloatBeforeTheStart", false, true, Kind::Swap},
+                                         StopCase{"FloatAfterAnExchange", false, false, Kind::Swap},
+                                         StopCase{"FloatAfterADivision", false, false, Kind::Scale},
+                                         StopCase{"FloatAfterAnAddition", false, false, Kind::Add}),
+                         [](const testing::TestParamInfo<StopCase>& param) { return param.param.Name; });
 
 } // namespace
 } // namespace kovrin

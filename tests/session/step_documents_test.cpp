@@ -12,8 +12,12 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <random>
+#include <stop_token>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace kovrin {
@@ -113,6 +117,47 @@ TEST(StepsOf, ShowTheDisplayFormInForce) {
     const StepsForm floatFractions{false, true, Fractions.Form};
     EXPECT_EQ(StepsOf(tenth, floatFractions)->Cell(0, 1, 3), "1/10");
     EXPECT_EQ(StepsOf(tenth, FloatAutomatic)->Cell(0, 1, 3), "0.1");
+}
+
+// One elimination, texts in any form over it: each reads the shared record,
+// which lives as long as any of them.
+TEST(ComputeSteps, TextsOfEveryFormReadTheOneComputation) {
+    std::unique_ptr<StepTexts> decimals;
+    std::unique_ptr<StepTexts> fractions;
+    std::weak_ptr<const StepRecord<Quotient>> record;
+    {
+        const std::optional<ComputedSteps> computed = ComputeSteps(PivotMinusOne, true);
+        ASSERT_TRUE(computed && computed->Exact());
+        record = std::get<std::shared_ptr<const StepRecord<Quotient>>>(computed->Record);
+        decimals = TextsOf(*computed, ExactAutomatic);
+        fractions = TextsOf(*computed, Fractions);
+        EXPECT_EQ(record.use_count(), 3);
+    }
+    EXPECT_EQ(decimals->Cell(4, 1, 3), "-0.230769");
+    EXPECT_EQ(fractions->Cell(4, 1, 3), "-3/13");
+    EXPECT_EQ(Operations(*fractions), Operations(*StepsOf(PivotMinusOne, Fractions)));
+    fractions.reset();
+    EXPECT_EQ(record.use_count(), 1);
+    decimals.reset();
+    EXPECT_TRUE(record.expired());
+}
+
+TEST(ComputeSteps, TheArithmeticIsTheComputationsNotTheForms) {
+    const std::optional<ComputedSteps> rounded = ComputeSteps(Textbook, false);
+    ASSERT_TRUE(rounded);
+    EXPECT_FALSE(rounded->Exact());
+    // The 80-bit run exchanges rows 1 and 3 first (2 is the largest candidate).
+    const auto steps = TextsOf(*rounded, Fractions);
+    EXPECT_FALSE(steps->Exact());
+    EXPECT_EQ(Operations(*steps).front(), "R1 <-> R3");
+}
+
+TEST(ComputeSteps, AStopRequestedBeforeGivesNoSteps) {
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(ComputeSteps(RandomSystem(25), true, stop.get_token()));
+    EXPECT_FALSE(ComputeSteps(RandomSystem(25), false, stop.get_token()));
+    EXPECT_TRUE(ComputeSteps(Textbook, true, std::stop_source().get_token()));
 }
 
 struct EndingCase {

@@ -30,8 +30,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <random>
+#include <stop_token>
 
 using namespace kovrin;
 using namespace kovrin::test;
@@ -53,6 +55,8 @@ private slots:
     void singularSystemsEndWithTheAnswerInWords();
     void orderTwentyFiveScrollsToTheLastStepWhileTheLoopRuns();
     void stepsOfAnEarlierSystemAreDropped();
+    void aNewFormMakesNoNewComputation();
+    void aNewerSystemStopsTheComputationUnderWay();
     void copiesTextHtmlAndLatex();
     void savesHtmlOrLatexByTheChosenKind();
     void saveStepsStartsBesideTheDataFile();
@@ -63,6 +67,12 @@ private slots:
 
 private:
     void EnterTextbook();
+    void EnterIntegers(int order);
+    // The text of row 1, column 4 after the last step: x1 = 7/3 for the textbook system.
+    QString FirstUnknown() {
+        const auto steps = Steps().Steps();
+        return QString::fromStdString(steps->Cell(steps->StepCount(), 1, 4));
+    }
     void Solve() { FWindow->Model().Solve(); }
     StepsWindow& Steps() { return FWindow->Steps(); }
     QAbstractItemModel& Table() { return *Steps().Table()->model(); }
@@ -90,6 +100,18 @@ void StepsWindowTest::EnterTextbook() {
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 4; ++j) {
             QVERIFY(session.SetEntry(i, j, QString::fromLatin1(cells[i - 1][j - 1])));
+        }
+    }
+}
+
+void StepsWindowTest::EnterIntegers(int order) {
+    Session& session = FWindow->Model();
+    session.SetOrder(order);
+    std::mt19937 generator(static_cast<unsigned>(order));
+    std::uniform_int_distribution<int> value(-9, 9);
+    for (int i = 1; i <= order; ++i) {
+        for (int j = 1; j <= order + 1; ++j) {
+            QVERIFY(session.SetEntry(i, j, QString::number(value(generator))));
         }
     }
 }
@@ -295,6 +317,76 @@ void StepsWindowTest::stepsOfAnEarlierSystemAreDropped() {
     QApplication::processEvents(); // a finished signal of the first run would come now
     QCOMPARE(CellText(1, 1), QStringLiteral("7"));
     QCOMPARE(CellText(22, 0), QStringLiteral("R1 \u2190 R1 / 7"));
+}
+
+// The elimination is computed once per system and arithmetic; any other
+// change of the session only puts new texts over it.
+void StepsWindowTest::aNewFormMakesNoNewComputation() {
+    Session& session = FWindow->Model();
+    EnterTextbook();
+    Solve();
+    OpenWithF4();
+    const int first = Steps().Computations();
+    QCOMPARE(FirstUnknown(), QStringLiteral("2.33333"));
+    struct Change {
+        const char* Name;
+        std::function<void()> Make;
+        const char* FirstUnknown;
+        int Computations; // since the first
+    };
+    const Change changes[] = {
+        {"precision", [&] { session.SetPrecision(3); }, "2.33", 0},
+        {"digits", [&] { session.SetDigits(4); }, "2.33", 0},
+        {"separators", [&] { session.SetDecimalSeparator(','); }, "2,33", 0},
+        {"fraction form", [&] { session.SetDisplayMode(DisplayFraction); }, "7/3", 0},
+        {"language", [&] { session.SwitchLanguage(Language::Dutch); }, "7/3", 0},
+        {"the same system solved again", [&] { Solve(); }, "7/3", 0},
+        {"exact switch off", [&] { Component<QAction>(FWindow.get(), "MnuOptExact")->trigger(); }, "2,33", 1},
+        {"exact switch on", [&] { Component<QAction>(FWindow.get(), "MnuOptExact")->trigger(); }, "7/3", 2},
+        {"a new system",
+         [&] {
+             QVERIFY(session.SetEntry(1, 4, QStringLiteral("6")));
+             Solve();
+         },
+         "4/3", 3},
+    };
+    for (const Change& change : changes) {
+        change.Make();
+        QVERIFY2(FirstUnknown() == QLatin1String(change.FirstUnknown), change.Name);
+        QVERIFY2(Steps().Computations() == first + change.Computations, change.Name);
+    }
+}
+
+void StepsWindowTest::aNewerSystemStopsTheComputationUnderWay() {
+    Session& session = FWindow->Model();
+    EnterIntegers(25);
+    QVERIFY(session.Solve());
+    OpenWithF4();
+    QVERIFY(Steps().Computing());
+    const int first = Steps().Computations();
+    const std::stop_token older = Steps().WorkerStop();
+    // A new form while the steps are computed waits for the same computation.
+    session.SetPrecision(3);
+    QVERIFY(Steps().Computing());
+    QCOMPARE(Steps().Computations(), first);
+    QVERIFY(!older.stop_requested());
+    QVERIFY(session.SetEntry(1, 1, QStringLiteral("10")));
+    QVERIFY(session.Solve());
+    QVERIFY(older.stop_requested());
+    QVERIFY(Steps().Computing());
+    QCOMPARE(Steps().Computations(), first + 1);
+    const std::stop_token newer = Steps().WorkerStop();
+    QVERIFY(!newer.stop_requested());
+    QTRY_VERIFY(!Steps().Computing());
+    QCOMPARE(CellText(1, 1), QStringLiteral("10"));
+    QVERIFY(!newer.stop_requested());
+    // One under way when the window goes is stopped too.
+    QVERIFY(session.SetEntry(1, 1, QStringLiteral("11")));
+    QVERIFY(session.Solve());
+    const std::stop_token last = Steps().WorkerStop();
+    QVERIFY(Steps().Computing());
+    FWindow.reset();
+    QVERIFY(last.stop_requested());
 }
 
 void StepsWindowTest::copiesTextHtmlAndLatex() {

@@ -107,15 +107,8 @@ QString StepsModel::Label(const Line& line) const {
         OperationNotation(FSteps->Operation(block.FirstStep + line.Offset), ScreenNotation()));
 }
 
-QStringList StepsModel::OperationLabels() const {
-    QStringList labels;
-    if (!FSteps) {
-        return labels;
-    }
-    for (int s = 1; s <= FSteps->StepCount(); ++s) {
-        labels << QString::fromStdString(OperationNotation(FSteps->Operation(s), ScreenNotation()));
-    }
-    return labels;
+QString StepsModel::OperationLabel(int step) const {
+    return QString::fromStdString(OperationNotation(FSteps->Operation(step), ScreenNotation()));
 }
 
 QVariant StepsModel::data(const QModelIndex& index, int role) const {

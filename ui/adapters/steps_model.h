@@ -42,8 +42,9 @@ public:
 
     // The first table row of the block showing the last step.
     int LastBlockRow() const;
-    // The label column's texts of the operations, for sizing that column.
-    QStringList OperationLabels() const;
+    // The label column's text of operation step (1..StepCount), for sizing
+    // that column.
+    QString OperationLabel(int step) const;
 
     // The marks follow the palette's base: the light tints on a light one,
     // dark ones on a dark one; a change is signalled for every cell.
