@@ -89,8 +89,11 @@ public:
     ResultSource Source() const;
 
     enum class Lane { Steps };
+    // The stop of the work started, for a caller that wants to watch it.
     template <class T>
-    void Run(Lane lane, std::function<T(std::stop_token)> work, std::function<void(T)> done);
+    std::stop_token Run(Lane lane, std::function<T(std::stop_token)> work, std::function<void(T)> done);
+    // Asks the lane's work to stop; its done is then never called.
+    void StopLane(Lane lane);
 
 signals:
     void Changed(kovrin::ChangeFlags::Changes what);
@@ -128,7 +131,8 @@ private:
 };
 
 template <class T>
-void ResultsEngine::Run(Lane, std::function<T(std::stop_token)> work, std::function<void(T)> done) {
+std::stop_token ResultsEngine::Run(Lane, std::function<T(std::stop_token)> work,
+                                   std::function<void(T)> done) {
     // The engine outlives its work: its destructor waits for the workers.
     Start(
         [this, work = std::move(work), done = std::move(done)](std::stop_token stop) {
@@ -143,6 +147,7 @@ void ResultsEngine::Run(Lane, std::function<T(std::stop_token)> work, std::funct
             });
         },
         FStepsLane);
+    return FStepsLane.get_token();
 }
 
 } // namespace kovrin

@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +83,8 @@ bool SameSystem(const EquationState& a, const EquationState& b) {
 
 } // namespace
 
-StepsWindow::StepsWindow(const Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), FSession(session) {
+StepsWindow::StepsWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), FSession(session), FEngine(session.Engine()) {
     setObjectName(QStringLiteral("StepsWindow"));
     auto* column = new QVBoxLayout(this);
     auto* options = new QHBoxLayout;
@@ -127,7 +126,7 @@ StepsWindow::StepsWindow(const Session& session, QWidget* parent)
 }
 
 StepsWindow::~StepsWindow() {
-    FStop.request_stop();
+    Drop();
 }
 
 void StepsWindow::SessionChanged(Session::Changes what) {
@@ -161,9 +160,15 @@ std::shared_ptr<const StepTexts> StepsWindow::Steps() {
         Update();
     }
     if (Computing()) {
+        // Asked for now (a copy, a save, a print): the worker's run is
+        // stopped and the steps are computed here.
+        const Source source = *FSource;
+        Drop();
+        FSource = source;
         const BusyCursor busy;
-        FWatcher->waitForFinished();
-        TakeComputed();
+        FComputed = ComputeSteps(source.System, source.Exact);
+        MakeTexts();
+        ShowSteps();
     }
     return FSteps;
 }
@@ -200,26 +205,22 @@ void StepsWindow::Compute(const EquationState& system, bool exact) {
     FComputed = ComputeSteps(system, exact);
 }
 
-// The one place a computation leaves the GUI thread. Each has a stop and a
-// watcher of its own, so that the next one can stop it and leave it no one
-// to report to.
+// The one place a computation leaves the GUI thread: the engine's lane for
+// the steps, where a newer computation stops the older.
 void StepsWindow::StartWorker(const EquationState& system, bool exact) {
-    FStop = std::stop_source();
     FComputing = true;
-    FWatcher = new QFutureWatcher<std::optional<ComputedSteps>>(this);
-    connect(FWatcher, &QFutureWatcherBase::finished, this, &StepsWindow::TakeComputed);
-    FWatcher->setFuture(QtConcurrent::run([system, exact, stop = FStop.get_token()] {
-        const FlintThreadCleanup cleanup;
-        return ComputeSteps(system, exact, stop);
-    }));
+    FStop = FEngine.Run<std::optional<ComputedSteps>>(
+        ResultsEngine::Lane::Steps,
+        [system, exact](std::stop_token stop) {
+            const FlintThreadCleanup cleanup;
+            return ComputeSteps(system, exact, stop);
+        },
+        [this](std::optional<ComputedSteps> computed) { TakeComputed(std::move(computed)); });
 }
 
 void StepsWindow::Drop() {
-    FStop.request_stop();
-    if (FWatcher) {
-        FWatcher->disconnect(this);
-        FWatcher->deleteLater();
-        FWatcher = nullptr;
+    if (FComputing) {
+        FEngine.StopLane(ResultsEngine::Lane::Steps);
     }
     FComputing = false;
     FSource.reset();
@@ -231,12 +232,12 @@ void StepsWindow::MakeTexts() {
         FComputed ? std::shared_ptr<const StepTexts>(TextsOf(*FComputed, StepsFormOf(FSession))) : nullptr;
 }
 
-void StepsWindow::TakeComputed() {
+void StepsWindow::TakeComputed(std::optional<ComputedSteps> computed) {
     if (!FComputing) {
         return;
     }
     FComputing = false;
-    FComputed = FWatcher->result();
+    FComputed = std::move(computed);
     MakeTexts();
     ShowSteps();
 }

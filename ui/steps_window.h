@@ -35,7 +35,6 @@
 #include "session/session_steps.h"
 #include "session/step_documents.h"
 
-#include <QFutureWatcher>
 #include <QWidget>
 
 #include <memory>
@@ -60,7 +59,8 @@ public:
     // Below this the options and the table have no room.
     static constexpr QSize LeastSize{200, 150};
 
-    StepsWindow(const Session& session, QWidget* parent);
+    // The steps leave the GUI thread through the session's results engine.
+    StepsWindow(Session& session, QWidget* parent);
     ~StepsWindow() override;
 
     // Null while the session has no elimination.
@@ -90,7 +90,7 @@ public:
     // For tests: the eliminations started so far, and the stop of the last
     // one started on the worker thread.
     int Computations() const { return FComputations; }
-    std::stop_token WorkerStop() const { return FStop.get_token(); }
+    std::stop_token WorkerStop() const { return FStop; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,16 +114,16 @@ private:
     void Drop();
     void MakeTexts();
     void ShowSteps();
-    void TakeComputed();
+    void TakeComputed(std::optional<ComputedSteps> computed);
     void SizeColumns();
     QString Text(TextId id) const { return FSession.Text(id); }
 
     const Session& FSession;
+    ResultsEngine& FEngine;
     std::optional<Source> FSource;
     std::optional<ComputedSteps> FComputed;
     std::shared_ptr<const StepTexts> FSteps;
-    QFutureWatcher<std::optional<ComputedSteps>>* FWatcher = nullptr;
-    std::stop_source FStop;
+    std::stop_token FStop;
     int FComputations = 0;
     bool FStale = true;
     bool FComputing = false;
