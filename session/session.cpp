@@ -107,20 +107,20 @@ void Session::FollowSeparatorItem(Changes& what) {
     }
 }
 
-bool Session::Eliminated(Changes what) {
+Session::SolveAnswer Session::Eliminated(Changes what) {
     const ResultsEngine::Answer answer = FEngine.Solve(State(), FExactEnabled);
     // Whatever a failed elimination leaves, the window shows the state as it is.
     emit Changed(what | Input | Results);
     switch (answer) {
     case ResultsEngine::Answer::Solved:
     case ResultsEngine::Answer::Computing:
-        return true;
-    case ResultsEngine::Answer::NotSolved:
-        return false;
+        return {SolveAnswer::Solved};
     case ResultsEngine::Answer::Overflowed:
+        return {SolveAnswer::Overflowed};
+    case ResultsEngine::Answer::NotSolved:
         break;
     }
-    throw FloatingPointOverflow();
+    return {SolveAnswer::NotSolved};
 }
 
 void Session::SetExactEnabled(bool enabled) {
@@ -194,7 +194,7 @@ QString Session::DeterminantFullPrecision() const {
     return FullPrecisionText(Rounded().FDeterminant, FSeparators.Decimal);
 }
 
-bool Session::Solve() {
+Session::SolveAnswer Session::Solve() {
     return Eliminated({});
 }
 
@@ -213,12 +213,16 @@ Session::OpenResult Session::Open(const QString& name) {
     }
     Changes what = gathering.Gathered() | FileNameSet | Order;
     ResetDigits(what);
-    try {
-        return Eliminated(what) ? OpenResult::Solved : OpenResult::NotSolved;
-    } catch (const FloatingPointOverflow&) {
+    switch (Eliminated(what).What) {
+    case SolveAnswer::Solved:
+        return OpenResult::Solved;
+    case SolveAnswer::Overflowed:
         // The file is taken all the same: only its results are missing.
         return OpenResult::Overflowed;
+    case SolveAnswer::NotSolved:
+        break;
     }
+    return OpenResult::NotSolved;
 }
 
 bool Session::Save() {

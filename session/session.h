@@ -11,12 +11,12 @@
 // Contract of the operations (the document's and the engine's contracts
 // hold for those they pass on):
 // - Solve, New and Open run the elimination of the system as typed. Solve
-//   returns whether the system was solved and throws FloatingPointOverflow
-//   (core/elimination.h) when the elimination overflows and no exact results
-//   can be had (not while they are computed); the state then counts as not
-//   solved. A taken file is solved too, which never throws: an overflow is
-//   the result Overflowed. A file with values missing or left over is taken
-//   as modified, so that saving it is offered.
+//   answers whether the system was solved, or that the elimination
+//   overflowed and no exact results can be had (not while they are
+//   computed); the state then counts as not solved. Nothing here throws but
+//   the files layer's FileError from Open and std::bad_alloc. A taken file is solved too, which never throws:
+//   an overflow is the result Overflowed. A file with values missing or left over is taken as modified, so
+//   that saving it is offered.
 // - Exact results decide: a system singular as typed has none or infinitely
 //   many solutions (General: the general solution, or the equations that
 //   contradict; Solve returns false for both), one regular as typed is
@@ -147,7 +147,14 @@ public:
     void SetExactEnabled(bool enabled);
     NumberForm Form() const { return {FFormat, FPrecision, FDigits, FSeparators}; }
 
-    bool Solve();
+    // What Solve found; true only for one solution (or exact results still
+    // being computed for a system the elimination solved).
+    struct SolveAnswer {
+        enum Kind { Solved, NotSolved, Overflowed };
+        Kind What = NotSolved;
+        explicit operator bool() const { return What == Solved; }
+    };
+    SolveAnswer Solve();
     void New();
     OpenResult Open(const QString& name);
     // The values of the file last taken by Open against those its order asks for.
@@ -249,9 +256,8 @@ private:
     void TakeDisplayMode(int mode);
     void ResetDigits(Changes& what);
     void FollowSeparatorItem(Changes& what);
-    // Solves and says so in what; throws FloatingPointOverflow where the
-    // elimination overflowed and no exact results can be had.
-    bool Eliminated(Changes what);
+    // Solves and says so in what.
+    SolveAnswer Eliminated(Changes what);
     bool ExactShown() const { return FEngine.Exact() != nullptr; }
     QString ExactValueText(const Rational& value) const;
     const Quotient& ExactAt(int row, int col) const;

@@ -4,7 +4,6 @@
 
 #include "ui/main_window.h"
 
-#include "core/elimination.h"
 #include "session/control_rules.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
@@ -28,12 +27,11 @@ void TMainWindow::BtnSolveClick() {
         if (InputTextRefused()) {
             return;
         }
-        try {
-            if (!FSession->Solve()) {
-                ShowNoSolution();
-            }
-        } catch (const FloatingPointOverflow&) {
+        const Session::SolveAnswer answer = FSession->Solve();
+        if (answer.What == Session::SolveAnswer::Overflowed) {
             ShowOverflow();
+        } else if (!answer) {
+            ShowNoSolution();
         }
     });
 }

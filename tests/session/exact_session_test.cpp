@@ -114,7 +114,7 @@ TEST_F(ExactSession, OverflowGivesWayToExactResults) {
     EXPECT_EQ(session.ResultText(1, 0), QStringLiteral(" 1E-3000"));
     EXPECT_EQ(session.ResultFullPrecision(2, 2), QStringLiteral("1.00000000000000000E-3000"));
     session.SetExactEnabled(false);
-    EXPECT_THROW(session.Solve(), FloatingPointOverflow);
+    EXPECT_EQ(session.Solve().What, Session::SolveAnswer::Overflowed);
     EXPECT_FALSE(session.HasResults());
 }
 

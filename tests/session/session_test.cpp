@@ -408,7 +408,7 @@ TEST(SessionFiles, AnUnsolvableFileIsTakenAndSaysSo) {
     EXPECT_FALSE(session.Rounded().FSolved);
 }
 
-TEST(SessionSolve, OverflowThrowsAndStillAnnouncesTheUnsolvedState) {
+TEST(SessionSolve, OverflowIsAnAnswerAndStillAnnouncesTheUnsolvedState) {
     Session session({'.', ','});
     Settings rounded;
     rounded.Exact = false;
@@ -417,7 +417,7 @@ TEST(SessionSolve, OverflowThrowsAndStillAnnouncesTheUnsolvedState) {
     ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("1E3000")));
     ASSERT_TRUE(session.SetEntry(2, 2, QStringLiteral("1E3000")));
     Recorder changes(session);
-    EXPECT_THROW(session.Solve(), std::exception);
+    EXPECT_EQ(session.Solve().What, Session::SolveAnswer::Overflowed);
     EXPECT_FALSE(session.Rounded().FSolved);
     EXPECT_TRUE(changes.All.testFlag(Session::Results));
 }
