@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -22,8 +23,11 @@ public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     // Colours only on a terminal, so that a redirected table stays plain text.
-    explicit RatioReporter(Pairs pairs)
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), FPairs(std::move(pairs)) {}
+    // Wall: the benchmarks whose work runs on other threads too, compared by
+    // the time on the clock rather than this thread's CPU time.
+    explicit RatioReporter(Pairs pairs, std::set<std::string> wall = {})
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), FPairs(std::move(pairs)),
+          FWall(std::move(wall)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -34,8 +38,9 @@ public:
                                          : run.run_name.function_name + "/" + run.run_name.args;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && !FMedians.count(name))) {
-                FNanoseconds[name] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                const double time = FWall.count(run.run_name.function_name) ? run.GetAdjustedRealTime()
+                                                                            : run.GetAdjustedCPUTime();
+                FNanoseconds[name] = time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
             }
             if (median) {
                 FMedians[name] = true;
@@ -65,18 +70,19 @@ public:
 
 private:
     Pairs FPairs;
+    std::set<std::string> FWall;
     std::map<std::string, double> FNanoseconds;
     std::map<std::string, bool> FMedians;
 };
 
 // A benchmark program's main: runs what the command line asks for and
 // reports it with the ratios of pairs.
-inline int RunWithRatios(int argc, char** argv, RatioReporter::Pairs pairs) {
+inline int RunWithRatios(int argc, char** argv, RatioReporter::Pairs pairs, std::set<std::string> wall = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter(std::move(pairs));
+    RatioReporter reporter(std::move(pairs), std::move(wall));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -5,6 +5,9 @@
 #include "core/flint_thread.h"
 #include "session/thread_handover.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -50,6 +53,9 @@ ResultsEngine::ResultsEngine(QObject* parent) : ResultsEngine(Executor(), ExactW
 
 ResultsEngine::ResultsEngine(Executor executor, int waitMs, QObject* parent)
     : QObject(parent), FExecutor(std::move(executor)), FWaitMs(waitMs) {
+    // Room for the newest computation beside stale ones still in a part
+    // they cannot leave (one call of FLINT, bounded by the cost limit).
+    FPool.setMaxThreadCount(std::max(4, QThread::idealThreadCount() + 2));
     if (!FExecutor) {
         FExecutor = [this](std::function<void()> job) {
             std::function<void()> run = [job = std::move(job)] {
@@ -136,18 +142,37 @@ bool ResultsEngine::StartExact() {
     }
     auto job = std::make_shared<ExactJob>(FRounded);
     FJob = job;
-    FExecutor([this, job, stop = job->Stop.get_token()] {
-        job->Run(stop);
-        if (!stop.stop_requested()) {
-            Post([this, job] { Finished(job); });
-        }
-    });
+    // Waiting for results that will not come within the wait would only
+    // hold up the rounded ones, and a burst of Solves would pile the waits up.
+    if (PredictExactSeconds(FRounded) * 1000 > FWaitMs) {
+        // Started when the event loop comes round, so that of several Solves
+        // in one go (a paste and Solve, a script) only the last one runs.
+        QMetaObject::invokeMethod(
+            this,
+            [this, job] {
+                if (job == FJob) {
+                    Launch(job);
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    Launch(job);
     if (job->WaitFor(FWaitMs)) {
         FJob.reset();
         Take(job->Take());
         return true;
     }
     return false;
+}
+
+void ResultsEngine::Launch(const std::shared_ptr<ExactJob>& job) {
+    FExecutor([this, job, stop = job->Stop.get_token()] {
+        job->Run(stop);
+        if (!stop.stop_requested()) {
+            Post([this, job] { Finished(job); });
+        }
+    });
 }
 
 void ResultsEngine::Finished(const std::shared_ptr<ExactJob>& job) {

@@ -8,7 +8,9 @@
 // Contract:
 // - Solve eliminates a copy of the system in 80 bits; with exact results on
 //   and within the cost limit (session/exact_outcome.h) it starts them and
-//   waits for them up to the engine's wait. Results that come later replace
+//   waits for them up to the engine's wait where they are predicted to come
+//   within it; others start when the event loop comes round, so that of
+//   several Solves in one go only the last is computed. Results that come later replace
 //   the rounded ones: Changed(Results), then Arrived. Solve never throws: an
 //   overflow of the elimination is the answer Overflowed (only where no
 //   exact results can be had; while they are computed the answer is
@@ -109,6 +111,7 @@ private:
     void Start(std::function<void(std::stop_token)> work, std::stop_source& lane);
     // Starts the exact results of FRounded's system; true when they are in.
     bool StartExact();
+    void Launch(const std::shared_ptr<ExactJob>& job);
     void Finished(const std::shared_ptr<ExactJob>& job);
     void Take(ExactOutcome outcome);
     void StopJob();

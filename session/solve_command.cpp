@@ -15,6 +15,7 @@
 #include "session/solve_output.h"
 #include "texts/texts.h"
 
+#include <limits>
 #include <optional>
 
 namespace kovrin {
@@ -147,7 +148,7 @@ void FillRounded(const EquationState& state, const NumberForm& form, SolveResult
 
 // The window's engine, answering at once: its work runs on this thread.
 SolveResults Solve(const EquationState& system, const Choices& c) {
-    ResultsEngine engine([](const std::function<void()>& job) { job(); }, 0);
+    ResultsEngine engine([](const std::function<void()>& job) { job(); }, std::numeric_limits<int>::max());
     const ResultsEngine::Answer answer = engine.Solve(system, c.Shown.Exact);
     SolveResults r;
     r.Order = system.FRowCount;

@@ -22,6 +22,7 @@
 #include "../ratio_reporter.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QTableView>
 #include <QTableWidget>
@@ -218,6 +219,59 @@ void StepsRecomputed(benchmark::State& state) {
 }
 BENCHMARK(StepsRecomputed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Exact results at N = 25 of 6-digit values spread over 400 orders of
+// magnitude (a few tenths of a second each): one Solve until its exact
+// results show, against a burst of 20 edits each followed by Solve until the
+// last system's exact results show. Timed on the clock: the work is the
+// engine's workers'.
+void EnterSpread(kovrin::Session& session) {
+    session.SetOrder(Order);
+    for (int k = 0; k < Order * (Order + 1); ++k) {
+        const bool diagonal = k % (Order + 1) == k / (Order + 1);
+        session.SetEntry(k / (Order + 1) + 1, k % (Order + 1) + 1,
+                         QStringLiteral("%1.%2E%3")
+                             .arg(1 + k % 9)
+                             .arg(10007 * (k + 1) % 100000, 5, 10, QLatin1Char('0'))
+                             .arg(diagonal ? 2 : -((k * 37) % 401)));
+    }
+}
+
+void UntilExact(kovrin::Session& session) {
+    QEventLoop loop;
+    QObject::connect(&session, &kovrin::Session::ExactArrived, &loop, &QEventLoop::quit);
+    if (session.Engine().Computing()) {
+        loop.exec();
+    }
+}
+
+void ExactSolvesTimed(benchmark::State& state, int edits) {
+    kovrin::Session session({'.', ','});
+    EnterSpread(session);
+    state.counters["predicted_ms"] = kovrin::PredictExactSeconds(session.State()) * 1000;
+    int round = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < edits; ++k) {
+            session.SetEntry(1 + k % Order, Order + 1, QString::number(++round));
+            session.Solve();
+        }
+        UntilExact(session);
+        if (session.Source() != kovrin::ResultSource::Exact) {
+            state.SkipWithError("no exact results");
+            return;
+        }
+    }
+}
+
+void ExactLoneSolve(benchmark::State& state) {
+    ExactSolvesTimed(state, 1);
+}
+BENCHMARK(ExactLoneSolve)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void ExactBurstOfSolves(benchmark::State& state) {
+    ExactSolvesTimed(state, 20);
+}
+BENCHMARK(ExactBurstOfSolves)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -228,5 +282,7 @@ int main(int argc, char* argv[]) {
                                   {"StepsNewForm", "FullRefreshNewForm"},
                                   {"StepsNewFormPainted", "FullRefreshNewForm"},
                                   {"StepsNewFractionForm", "FullRefreshNewForm"},
-                                  {"StepsRecomputed", "FullRefreshNewForm"}});
+                                  {"StepsRecomputed", "FullRefreshNewForm"},
+                                  {"ExactBurstOfSolves", "ExactLoneSolve"}},
+                                 {"ExactLoneSolve", "ExactBurstOfSolves"});
 }

@@ -19,9 +19,14 @@ public:
     ResultsEngine::Executor Executor() {
         return [this](std::function<void()> job) { FJobs.push_back(std::move(job)); };
     }
-    int Count() const { return static_cast<int>(FJobs.size()); }
+    // The jobs handed over so far, after the engine's own queued starts.
+    int Count() {
+        QCoreApplication::sendPostedEvents();
+        return static_cast<int>(FJobs.size());
+    }
     // Runs every job held so far, in the order given, and delivers what they send back.
     void Release() {
+        QCoreApplication::sendPostedEvents();
         std::vector<std::function<void()>> jobs;
         jobs.swap(FJobs);
         for (std::function<void()>& job : jobs) {

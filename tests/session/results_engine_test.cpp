@@ -47,12 +47,24 @@ protected:
 TEST_F(Engine, ANewerSolveStopsTheOlderAndOnlyItsResultsArrive) {
     QSignalSpy arrived(&engine, &ResultsEngine::Arrived);
     EXPECT_EQ(engine.Solve(System({2, 1, 3, 1, 3, 5}), true), ResultsEngine::Answer::Computing);
+    ASSERT_EQ(held.Count(), 1); // started once the event loop came round
     EXPECT_EQ(engine.Solve(System({1, 0, 1, 0, 3, 1}), true), ResultsEngine::Answer::Computing);
     ASSERT_EQ(held.Count(), 2);
     held.Release();
     ASSERT_EQ(arrived.count(), 1);
     EXPECT_EQ(FirstUnknown(engine), "1/1");
     EXPECT_EQ(engine.Source(), ResultSource::Exact);
+}
+
+TEST_F(Engine, OfSolvesInOneGoOnlyTheLastIsComputed) {
+    QSignalSpy arrived(&engine, &ResultsEngine::Arrived);
+    for (int k = 1; k <= 5; ++k) {
+        engine.Solve(System({1, 0, static_cast<Extended>(k), 0, 3, 1}), true);
+    }
+    EXPECT_EQ(held.Count(), 1);
+    held.Release();
+    ASSERT_EQ(arrived.count(), 1);
+    EXPECT_EQ(FirstUnknown(engine), "5/1");
 }
 
 TEST_F(Engine, AStopAskedForEndsTheComputationBeforeItsNextPart) {
