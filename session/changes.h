@@ -19,6 +19,7 @@ struct ChangeFlags {
         FontSet = 1 << 7,
         ToolBar = 1 << 8,
         Hints = 1 << 9,
+        Status = 1 << 10, // only which results are shown, not the results
     };
     Q_DECLARE_FLAGS(Changes, Change)
 };

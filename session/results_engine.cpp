@@ -210,11 +210,13 @@ void ResultsEngine::SetExactEnabled(bool enabled, bool fresh) {
     }
 }
 
-void ResultsEngine::Stop() {
-    if (Computing()) {
-        StopJob();
-        FWhyRounded = ResultSource::RoundedInterrupted;
+bool ResultsEngine::Stop() {
+    if (!Computing()) {
+        return false;
     }
+    StopJob();
+    FWhyRounded = ResultSource::RoundedInterrupted;
+    return true;
 }
 
 void ResultsEngine::Drop() {

@@ -74,7 +74,9 @@ public:
     // rounded results shown, as Solve would (fresh: they belong to the system
     // as it stands). Regular false when they arrived at once and say singular.
     void SetExactEnabled(bool enabled, bool fresh);
-    void Stop();
+    // True when a computation was stopped: the results shown are then the
+    // rounded ones of an interrupted run.
+    bool Stop();
     void Drop();
 
     // The elimination: a copy of the system solved, with its workspace.

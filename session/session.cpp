@@ -59,8 +59,9 @@ void Session::DocumentChanged(Changes what) {
         // new one it would show cells that are no results at all.
         FEngine.Drop();
         what |= Results;
-    } else if (what & (Entry | Input)) {
-        FEngine.Stop();
+    } else if (what & (Entry | Input) && FEngine.Stop()) {
+        // The status says the computation was stopped, at once.
+        what |= Status;
     }
     if (FGathered) {
         *FGathered |= what;

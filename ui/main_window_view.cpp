@@ -66,7 +66,8 @@ void TMainWindow::SessionChanged(Session::Changes what) {
         RefreshView();
     }
     // The results status is a text of the language in force.
-    if (what & (Session::FileNameSet | Session::Results | Session::Display | Session::LanguageSwitched)) {
+    if (what & (Session::FileNameSet | Session::Results | Session::Display | Session::LanguageSwitched |
+                Session::Status)) {
         ShowStatus();
     }
     ShowStaleMarks();

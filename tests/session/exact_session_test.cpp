@@ -206,7 +206,11 @@ TEST_F(HeldExactSession, AnEditDiscardsARunningComputation) {
     QSignalSpy arrived(&heldSession, &Session::ExactArrived);
     ASSERT_TRUE(heldSession.Solve());
     const QString rounded = heldSession.ResultText(1, 0);
+    QSignalSpy changed(&heldSession, &Session::Changed);
     ASSERT_TRUE(heldSession.SetEntry(1, 1, QStringLiteral("4")));
+    // The status is told at once, not when the stopped run would have ended.
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.at(0).at(0).value<Session::Changes>().testFlag(Session::Status));
     held.Release();
     EXPECT_EQ(arrived.count(), 0);
     EXPECT_EQ(heldSession.Source(), ResultSource::RoundedInterrupted);
