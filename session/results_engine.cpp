@@ -76,10 +76,6 @@ ResultsEngine::~ResultsEngine() {
     FMail.clear();
 }
 
-void ResultsEngine::StopLane(Lane) {
-    FStepsLane.request_stop();
-}
-
 void ResultsEngine::Post(std::function<void()> delivery) {
     {
         const std::lock_guard lock(FMailMutex);

@@ -93,11 +93,10 @@ public:
     ResultSource Source() const;
 
     enum class Lane { Steps };
-    // The stop of the work started, for a caller that wants to watch it.
+    // The stop of the work started: a caller that may end before the engine
+    // asks it to stop there, and its done is then never called.
     template <class T>
-    std::stop_token Run(Lane lane, std::function<T(std::stop_token)> work, std::function<void(T)> done);
-    // Asks the lane's work to stop; its done is then never called.
-    void StopLane(Lane lane);
+    std::stop_source Run(Lane lane, std::function<T(std::stop_token)> work, std::function<void(T)> done);
 
 signals:
     void Changed(kovrin::ChangeFlags::Changes what);
@@ -136,8 +135,8 @@ private:
 };
 
 template <class T>
-std::stop_token ResultsEngine::Run(Lane, std::function<T(std::stop_token)> work,
-                                   std::function<void(T)> done) {
+std::stop_source ResultsEngine::Run(Lane, std::function<T(std::stop_token)> work,
+                                    std::function<void(T)> done) {
     // The engine outlives its work: its destructor waits for the workers.
     Start(
         [this, work = std::move(work), done = std::move(done)](std::stop_token stop) {
@@ -152,7 +151,7 @@ std::stop_token ResultsEngine::Run(Lane, std::function<T(std::stop_token)> work,
             });
         },
         FStepsLane);
-    return FStepsLane.get_token();
+    return FStepsLane;
 }
 
 } // namespace kovrin

@@ -219,8 +219,10 @@ void StepsWindow::StartWorker(const EquationState& system, bool exact) {
 }
 
 void StepsWindow::Drop() {
+    // Never through the engine: the window may outlive the session's engine
+    // by a moment when the main window is destroyed.
     if (FComputing) {
-        FEngine.StopLane(ResultsEngine::Lane::Steps);
+        FStop.request_stop();
     }
     FComputing = false;
     FSource.reset();

@@ -90,7 +90,7 @@ public:
     // For tests: the eliminations started so far, and the stop of the last
     // one started on the worker thread.
     int Computations() const { return FComputations; }
-    std::stop_token WorkerStop() const { return FStop; }
+    std::stop_token WorkerStop() const { return FStop.get_token(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,7 +123,7 @@ private:
     std::optional<Source> FSource;
     std::optional<ComputedSteps> FComputed;
     std::shared_ptr<const StepTexts> FSteps;
-    std::stop_token FStop;
+    std::stop_source FStop;
     int FComputations = 0;
     bool FStale = true;
     bool FComputing = false;
