@@ -15,14 +15,7 @@ namespace {
 // Exact results that arrive later come through the event loop.
 class ExactSession : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "session_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication application(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { EnsureApplication(); }
 
     ExactSession() : session({'.', ','}) { session.StartUp(Settings{}); }
 

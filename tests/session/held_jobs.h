@@ -14,6 +14,16 @@
 
 namespace kovrin {
 
+// The event loop the engine's deliveries need, made once for all tests.
+inline void EnsureApplication() {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "session_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
+}
+
 class HeldJobs {
 public:
     ResultsEngine::Executor Executor() {

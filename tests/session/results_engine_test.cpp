@@ -32,14 +32,7 @@ std::string FirstUnknown(const ResultsEngine& engine) {
 
 class Engine : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "session_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication application(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { EnsureApplication(); }
     HeldJobs held;
     ResultsEngine engine{held.Executor(), 0};
 };
