@@ -75,7 +75,7 @@ public:
         for (int i = 1; i <= FOrder; ++i) {
             std::vector<Rational> values;
             for (int j = 1; j <= FOrder + 1; ++j) {
-                values.push_back(Rational::FromStored(state.A(i, j)));
+                values.push_back(state.ExactValue(i, j));
             }
             values.push_back(Rational(1, 1));
             // The least common denominator of the row (the 1 shares any).

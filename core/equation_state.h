@@ -5,6 +5,12 @@
 //
 // Both arrays are fixed-size members indexed from 1, row-major. A cell outside
 // the current N keeps whatever it holds; nothing clears it when N changes.
+// What a cell of A was typed as is its TypedValue: A holds the rounding and
+// FExact the exact values that differ from the shortest decimals of their
+// roundings. An exact value counts only while A still holds its rounding, so
+// a value written straight into A stands for its shortest decimal, as it
+// always did, and never for an older exact value.
+//
 // The accessors never allocate and never throw; an index outside
 // 1..25 x 1..26 (A) or 1..25 x 1..51 (W) is a programming error, stopped by
 // an assert in builds without NDEBUG (the sanitizer build, scripts/sanitize.sh,
@@ -12,9 +18,11 @@
 
 #include "core/defaults.h"
 #include "core/extended.h"
+#include "core/typed_value.h"
 
 #include <cassert>
 #include <cstdint>
+#include <map>
 
 namespace kovrin {
 
@@ -31,7 +39,17 @@ struct EquationState {
     Extended& W(int i, int j) { return FWork[Row(i)][Col(j, WorkColumns)]; }
     Extended W(int i, int j) const { return FWork[Row(i)][Col(j, WorkColumns)]; }
 
+    // The value typed into cell (i, j) of A; SetTyped writes it.
+    TypedValue Typed(int i, int j) const;
+    void SetTyped(int i, int j, const TypedValue& value);
+    // The exact value of cell (i, j) of A.
+    Rational ExactValue(int i, int j) const { return Typed(i, j).Exact(); }
+    // Whether any cell of the order holds an exact value of its own.
+    bool AnyOwnExact() const;
+
     Extended FMatrix[MaxOrder][MatrixColumns] = {};
+    // Keyed by (i - 1) x MatrixColumns + j - 1.
+    std::map<int, TypedValue> FExact;
     Extended FWork[MaxOrder][WorkColumns] = {};
 
 private:
@@ -46,7 +64,8 @@ private:
     }
 };
 
-// Sets all 25 x 26 cells of FMatrix to +0.0, not only those of the current N.
+// Sets all 25 x 26 cells of FMatrix to +0.0, not only those of the current N,
+// and drops every exact value.
 // Leaves FRowCount, FWork, FDeterminant and FSolved as they are.
 void ClearMatrix(EquationState& state);
 

@@ -1,6 +1,6 @@
 #include "core/exact_general_solution.h"
 
-#include "core/decimal_rows.h"
+#include "core/integer_rows.h"
 #include "core/integer.h"
 
 #include <flint/fmpq_vec.h>
@@ -12,7 +12,7 @@ namespace kovrin {
 
 namespace {
 
-// [S A | S b] with S = diag(10^-LeastScale_i): the rows as integers.
+// [S A | S b] with S = diag(m_i), m_i the multiplier of row i: the rows as integers.
 struct ScaledSystem {
     explicit ScaledSystem(const EquationState& state) : Order(state.FRowCount), Matrix(Order, Order + 1) {
         for (int i = 0; i < Order; ++i) {
@@ -23,7 +23,7 @@ struct ScaledSystem {
         }
     }
     int Order;
-    std::vector<DecimalRow> Rows;
+    std::vector<IntegerRow> Rows;
     IntegerMatrix Matrix;
 };
 
@@ -60,21 +60,11 @@ std::vector<Rational> NullVector(const IntegerMatrix& reduced, const fmpz* den,
 // no common factor, the first non-zero positive.
 std::vector<Rational> Combination(const ScaledSystem& system, const IntegerMatrix& nullspace, long column) {
     const int n = system.Order;
-    fmpq* scaled = _fmpq_vec_init(n);
-    for (int i = 0; i < n; ++i) {
-        fmpq_set_fmpz_frac(scaled + i, nullspace.At(i, column), Integer(1).Get());
-        const long shift = -system.Rows[static_cast<std::size_t>(i)].LeastScale;
-        Integer power;
-        PowerOfTen(power.Get(), shift < 0 ? -shift : shift);
-        if (shift > 0) {
-            fmpq_mul_fmpz(scaled + i, scaled + i, power.Get());
-        } else {
-            fmpq_div_fmpz(scaled + i, scaled + i, power.Get());
-        }
-    }
     fmpz* integers = _fmpz_vec_init(n);
+    for (int i = 0; i < n; ++i) {
+        fmpz_mul(integers + i, nullspace.At(i, column), system.Rows[static_cast<std::size_t>(i)].MultiplierInteger());
+    }
     Integer common;
-    _fmpq_vec_get_fmpz_vec_fmpz(integers, common.Get(), scaled, n);
     _fmpz_vec_content(common.Get(), integers, n);
     const fmpz* first = std::find_if(integers, integers + n, [](const fmpz& v) { return !fmpz_is_zero(&v); });
     if (fmpz_sgn(first) < 0) {
@@ -86,7 +76,6 @@ std::vector<Rational> Combination(const ScaledSystem& system, const IntegerMatri
         fmpq_set_fmpz_frac(y[static_cast<std::size_t>(i)].Get(), integers + i, Integer(1).Get());
     }
     _fmpz_vec_clear(integers, n);
-    _fmpq_vec_clear(scaled, n);
     return y;
 }
 
@@ -130,7 +119,7 @@ void FindContradiction(const ScaledSystem& system, GeneralSolution& result) {
     const long nullity = fmpz_mat_nullspace(nullspace.Get(), transposed.Get());
     result.Combination = Combination(system, nullspace, ReadableContradiction(system, nullspace, nullity));
     for (int i = 0; i < n; ++i) {
-        const Rational b(system.Rows[static_cast<std::size_t>(i)].Values[static_cast<std::size_t>(n)]);
+        const Rational& b = system.Rows[static_cast<std::size_t>(i)].Values[static_cast<std::size_t>(n)];
         fmpq_addmul(result.Reads.Get(), result.Combination[static_cast<std::size_t>(i)].Get(), b.Get());
     }
 }

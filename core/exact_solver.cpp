@@ -1,6 +1,6 @@
 #include "core/exact_solver.h"
 
-#include "core/decimal_rows.h"
+#include "core/integer_rows.h"
 #include "core/integer.h"
 
 #include <flint/fmpz.h>
@@ -13,20 +13,6 @@
 namespace kovrin {
 
 namespace {
-
-// value x 10^exponent, in place.
-void ScaleByPowerOfTen(Rational& value, long exponent) {
-    if (exponent == 0 || value.IsZero()) {
-        return;
-    }
-    Integer power;
-    PowerOfTen(power.Get(), exponent < 0 ? -exponent : exponent);
-    if (exponent > 0) {
-        fmpq_mul_fmpz(value.Get(), value.Get(), power.Get());
-    } else {
-        fmpq_div_fmpz(value.Get(), value.Get(), power.Get());
-    }
-}
 
 // The largest row sum of absolute values of the n x n matrix given by `at`.
 template <class At> Rational LargestRowSum(int n, At at) {
@@ -61,17 +47,18 @@ ExactSolution SolveExactly(const EquationState& state) {
     const int n = state.FRowCount;
     ExactSolution result;
     result.Order = n;
-    std::vector<DecimalRow> rows;
+    std::vector<IntegerRow> rows;
     for (int i = 1; i <= n; ++i) {
         rows.push_back(ReadRow(state, i));
     }
-    // Row i times 10^-LeastScale_i is integer: M [x | Y] = [S b | I] with
-    // M = S A, S = diag(10^-LeastScale), so x is the solution and
+    const auto multiplier = [&](int i) { return rows[static_cast<std::size_t>(i)].MultiplierInteger(); };
+    // Row i times its multiplier m_i is integer: M [x | Y] = [S b | I] with
+    // M = S A, S = diag(m), so x is the solution and
     // inverse of A = inverse of M times S = Y S.
     IntegerMatrix m(n, n);
     IntegerMatrix right(n, n + 1);
     for (int i = 0; i < n; ++i) {
-        const DecimalRow& row = rows[static_cast<std::size_t>(i)];
+        const IntegerRow& row = rows[static_cast<std::size_t>(i)];
         for (int j = 0; j <= n; ++j) {
             ScaledInteger(row, static_cast<std::size_t>(j), j < n ? m.At(i, j) : right.At(i, 0));
         }
@@ -88,48 +75,39 @@ ExactSolution SolveExactly(const EquationState& state) {
     Integer common;
     fmpz_abs(common.Get(), denominator.Get());
     const bool flip = fmpz_sgn(denominator.Get()) < 0;
-    const auto cell = [&](int i, int j, long scale) {
+    const auto cell = [&](int i, int j, const fmpz* scale) {
         Quotient value(solved.At(i, j), common.Get());
         if (flip) {
             fmpz_neg(fmpq_numref(value.Get()), fmpq_numref(value.Get()));
         }
-        if (scale != 0) {
-            Integer power;
-            PowerOfTen(power.Get(), scale < 0 ? -scale : scale);
-            fmpz* part = scale > 0 ? fmpq_numref(value.Get()) : fmpq_denref(value.Get());
-            fmpz_mul(part, part, power.Get());
+        if (scale) {
+            fmpz_mul(fmpq_numref(value.Get()), fmpq_numref(value.Get()), scale);
         }
         return value;
     };
-    long scaleSum = 0;
+    Integer scaleProduct(1);
     for (int i = 0; i < n; ++i) {
-        result.Solution.push_back(cell(i, 0, 0));
-        scaleSum += rows[static_cast<std::size_t>(i)].LeastScale;
+        result.Solution.push_back(cell(i, 0, nullptr));
+        fmpz_mul(scaleProduct.Get(), scaleProduct.Get(), multiplier(i));
     }
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            result.Inverse.push_back(cell(i, j + 1, -rows[static_cast<std::size_t>(j)].LeastScale));
+            result.Inverse.push_back(cell(i, j + 1, multiplier(j)));
         }
     }
-    fmpq_set_fmpz(result.Determinant.Get(), denominator.Get());
-    ScaleByPowerOfTen(result.Determinant, scaleSum);
-    const Rational normA = LargestRowSum(n, [&](int i, int j) {
-        return Rational(rows[static_cast<std::size_t>(i - 1)].Values[static_cast<std::size_t>(j - 1)]);
-    });
-    // The inverse's row sums over one integer scale, so that no element needs
-    // reducing: element (i, j) = solved(i, j+1) x 10^-L_j / common.
-    long leastShift = std::numeric_limits<long>::max();
-    for (const DecimalRow& row : rows) {
-        leastShift = std::min(leastShift, -row.LeastScale);
-    }
+    // det M = det S x det A.
+    fmpq_set_fmpz_frac(result.Determinant.Get(), denominator.Get(), scaleProduct.Get());
+    const Rational normA = LargestRowSum(
+        n, [&](int i, int j) { return rows[static_cast<std::size_t>(i - 1)].Values[static_cast<std::size_t>(j - 1)]; });
+    // The inverse's row sums over the common denominator, so that no element
+    // needs reducing: element (i, j) = solved(i, j+1) x m_j / common.
     Integer largest;
     Integer sum;
     Integer term;
     for (int i = 0; i < n; ++i) {
         fmpz_zero(sum.Get());
         for (int j = 0; j < n; ++j) {
-            PowerOfTen(term.Get(), -rows[static_cast<std::size_t>(j)].LeastScale - leastShift);
-            fmpz_mul(term.Get(), term.Get(), solved.At(i, j + 1));
+            fmpz_mul(term.Get(), multiplier(j), solved.At(i, j + 1));
             fmpz_abs(term.Get(), term.Get());
             fmpz_add(sum.Get(), sum.Get(), term.Get());
         }
@@ -139,7 +117,6 @@ ExactSolution SolveExactly(const EquationState& state) {
     }
     Rational normInverse;
     fmpq_set_fmpz_frac(normInverse.Get(), largest.Get(), common.Get());
-    ScaleByPowerOfTen(normInverse, leastShift);
     fmpq_mul(result.Condition.Get(), normA.Get(), normInverse.Get());
     return result;
 }

@@ -13,6 +13,26 @@ namespace kovrin {
 
 namespace {
 
+// Whether `value` is a decimal of at most `digits` significant digits, so
+// that the General form at that precision shows it exactly.
+bool ShortDecimalValue(const Rational& value, std::size_t digits) {
+    const auto decimal = DecimalOf(value);
+    return decimal && decimal->Digits.size() <= digits;
+}
+
+// The General form of a value too long for a fraction, marked where the
+// digits shown are not the value itself.
+std::string Approximated(const Rational& value, std::size_t precision, Separators separators) {
+    std::string shown = FormatExact(value, FloatFormat::General, static_cast<int>(precision), 0, separators);
+    if (ShortDecimalValue(value, precision)) {
+        return shown;
+    }
+    if (!shown.empty() && shown.front() == ' ') {
+        shown.erase(0, 1);
+    }
+    return ApproximateMark + shown;
+}
+
 // floor(|value| x 10^shift) into `quotient`, the remainder's relation to half
 // the divisor into `half` (-1 below, 0 equal, 1 above).
 void ScaledQuotient(const fmpq* value, long shift, fmpz* quotient, int& half) {
@@ -112,7 +132,7 @@ std::string FormatFraction(const Rational& value, int precision, Separators sepa
     // digits.
     if (fmpz_sizeinbase(fmpq_numref(value.Get()), 10) > p + 1 ||
         fmpz_sizeinbase(fmpq_denref(value.Get()), 10) > p + 1) {
-        return FormatExact(value, FloatFormat::General, precision, 0, separators);
+        return Approximated(value, p, separators);
     }
     std::string numerator = value.NumeratorText();
     const bool negative = !numerator.empty() && numerator.front() == '-';
@@ -121,7 +141,7 @@ std::string FormatFraction(const Rational& value, int precision, Separators sepa
     }
     const std::string denominator = value.DenominatorText();
     if (numerator.size() > p || denominator.size() > p) {
-        return FormatExact(value, FloatFormat::General, precision, 0, separators);
+        return Approximated(value, p, separators);
     }
     std::string out(1, negative ? '-' : ' ');
     out += numerator;
@@ -130,6 +150,50 @@ std::string FormatFraction(const Rational& value, int precision, Separators sepa
         out += denominator;
     }
     return out;
+}
+
+std::string EntryTextOf(const Rational& value, char decimalSeparator) {
+    const auto decimal = DecimalOf(value);
+    if (!decimal) {
+        return value.NumeratorText() + '/' + value.DenominatorText();
+    }
+    std::string text = decimal->Negative ? "-" : "";
+    const std::string& digits = decimal->Digits;
+    if (digits.empty()) {
+        return text + '0';
+    }
+    const long length = static_cast<long>(digits.size());
+    const long point = decimal->Exponent;
+    // Within these the digits stand in place; beyond them an exponent, which
+    // the entry rule reads up to 4999.
+    constexpr long kPlainBelow = -20;
+    constexpr long kPlainAbove = 40;
+    constexpr long kExponentReach = 4999;
+    const bool plain = (point >= kPlainBelow && point <= kPlainAbove) || point - 1 > kExponentReach ||
+                       point - 1 < -kExponentReach;
+    if (!plain) {
+        text += digits.front();
+        if (length > 1) {
+            text += decimalSeparator;
+            text.append(digits, 1);
+        }
+        return text + 'E' + std::to_string(point - 1);
+    }
+    if (point <= 0) {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-point), '0');
+        return text + digits;
+    }
+    if (point < length) {
+        text.append(digits, 0, static_cast<std::size_t>(point));
+        text += decimalSeparator;
+        text.append(digits, static_cast<std::size_t>(point));
+        return text;
+    }
+    text += digits;
+    text.append(static_cast<std::size_t>(point - length), '0');
+    return text;
 }
 
 } // namespace kovrin

@@ -57,9 +57,11 @@
     X(fmpz_cmp)                                                                                              \
     X(fmpz_divexact)                                                                                         \
     X(fmpz_equal)                                                                                            \
+    X(fmpz_fdiv_q_2exp)                                                                                      \
     X(fmpz_fdiv_qr)                                                                                          \
     X(fmpz_gcd)                                                                                              \
     X(fmpz_get_str)                                                                                          \
+    X(fmpz_get_ui)                                                                                           \
     X(fmpz_lcm)                                                                                              \
     X(fmpz_mat_clear)                                                                                        \
     X(fmpz_mat_init)                                                                                         \
@@ -69,6 +71,7 @@
     X(fmpz_mul)                                                                                              \
     X(fmpz_mul_2exp)                                                                                         \
     X(fmpz_pow_ui)                                                                                           \
+    X(fmpz_remove)                                                                                           \
     X(fmpz_set)                                                                                              \
     X(fmpz_set_str)                                                                                          \
     X(fmpz_sgn)                                                                                              \

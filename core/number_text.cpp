@@ -114,6 +114,14 @@ std::string FormatValue(Extended value, FloatFormat format, int precision, int d
 }
 
 std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator) {
+    const auto decimal = ParseEntryDecimal(text, decimalSeparator);
+    if (!decimal) {
+        return std::nullopt;
+    }
+    return decimal->Rounded;
+}
+
+std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decimalSeparator) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') {
@@ -178,9 +186,11 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
         return std::nullopt;
     }
 
-    const Extended zero = negative ? -0.0L : 0.0L;
+    EntryDecimal result;
+    result.Exact.Negative = negative;
+    result.Rounded = negative ? -0.0L : 0.0L;
     if (significantCount == 0) {
-        return zero;
+        return result;
     }
     if (significantCount > kLargestIntegerDigits) {
         return std::nullopt;
@@ -189,11 +199,16 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
         std::isinf(DecimalToExtended(significant, significantCount))) {
         return std::nullopt;
     }
-    const Extended magnitude = DecimalToExtended(significant, significantCount + exponent - fractionDigits);
+    const long long pointExponent = significantCount + exponent - fractionDigits;
+    const Extended magnitude = DecimalToExtended(significant, pointExponent);
     if (std::isinf(magnitude)) {
         return std::nullopt;
     }
-    return negative ? -magnitude : magnitude;
+    result.Rounded = negative ? -magnitude : magnitude;
+    significant.erase(significant.find_last_not_of('0') + 1);
+    result.Exact.Digits = std::move(significant);
+    result.Exact.Exponent = static_cast<int>(pointExponent);
+    return result;
 }
 
 Extended ReadDecimal(const std::string& text, std::size_t& consumed) {

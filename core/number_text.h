@@ -8,6 +8,7 @@
 // Neither function throws except std::bad_alloc.
 
 #include "core/extended.h"
+#include "core/shortest_decimal.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,15 @@ std::string FormatValue(Extended value, FloatFormat format, int precision, int d
 // become denormals or zero. Linear in the length of the text, never reads past
 // it, never returns a non-finite value.
 std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator);
+
+// The same reading with the decimal's exact value beside its rounding: the
+// significant digits (no leading or trailing zero, none for a zero) and the
+// exponent of 0.digits, the sign as typed.
+struct EntryDecimal {
+    Extended Rounded = 0;
+    ShortDecimal Exact;
+};
+std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decimalSeparator);
 
 // A decimal text in the C form (optional sign, digits, "." and an "e"/"E"
 // exponent; the caller checks that grammar) rounded to the nearest Extended:

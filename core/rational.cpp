@@ -88,4 +88,33 @@ std::string Rational::DenominatorText() const {
     return IntegerText(fmpq_denref(FValue));
 }
 
+std::optional<ShortDecimal> DecimalOf(const Rational& value) {
+    ShortDecimal decimal;
+    decimal.Negative = value.Sign() < 0;
+    if (value.IsZero()) {
+        return decimal;
+    }
+    Integer rest;
+    Integer factor(2);
+    fmpz_set(rest.Get(), fmpq_denref(value.Get()));
+    const ulong twos = fmpz_remove(rest.Get(), rest.Get(), factor.Get());
+    fmpz_set_ui(factor.Get(), 5);
+    const ulong fives = fmpz_remove(rest.Get(), rest.Get(), factor.Get());
+    if (!fmpz_is_one(rest.Get())) {
+        return std::nullopt;
+    }
+    // |value| x 10^k is the integer of the decimal's digits.
+    const ulong k = twos > fives ? twos : fives;
+    Integer digits;
+    fmpz_set_ui(factor.Get(), 10);
+    fmpz_pow_ui(factor.Get(), factor.Get(), k);
+    fmpz_abs(digits.Get(), fmpq_numref(value.Get()));
+    fmpz_mul(digits.Get(), digits.Get(), factor.Get());
+    fmpz_divexact(digits.Get(), digits.Get(), fmpq_denref(value.Get()));
+    decimal.Digits = IntegerText(digits.Get());
+    decimal.Exponent = static_cast<int>(decimal.Digits.size()) - static_cast<int>(k);
+    decimal.Digits.erase(decimal.Digits.find_last_not_of('0') + 1);
+    return decimal;
+}
+
 } // namespace kovrin

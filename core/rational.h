@@ -12,6 +12,7 @@
 
 #include <flint/fmpq.h>
 
+#include <optional>
 #include <string>
 
 namespace kovrin {
@@ -49,5 +50,10 @@ public:
 private:
     fmpq_t FValue;
 };
+
+// The decimal of a value whose reduced denominator has no prime factor but
+// 2 and 5 (Digits without leading or trailing zeros); nothing for any other
+// value, which has no terminating decimal.
+std::optional<ShortDecimal> DecimalOf(const Rational& value);
 
 } // namespace kovrin

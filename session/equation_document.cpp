@@ -1,6 +1,6 @@
 #include "session/equation_document.h"
 
-#include "core/number_text.h"
+#include "core/entry_rule.h"
 
 #include <QFileInfo>
 
@@ -20,27 +20,30 @@ std::filesystem::path NativePath(const QString& name) {
     return std::filesystem::path(name.toStdString());
 }
 
-// Equal and of the same sign: -0 gives other results than +0 may, and is
-// written with its sign.
-bool SameValue(Extended a, Extended b) {
-    return a == b && std::signbit(a) == std::signbit(b);
+bool SameValue(const TypedValue& a, const TypedValue& b) {
+    return a.SameAs(b);
 }
 
 // The N x (N + 1) values of a system of order n, row after row.
-std::vector<Extended> Packed(const EquationState& system, int n) {
-    std::vector<Extended> values;
+std::vector<TypedValue> Packed(const EquationState& system, int n) {
+    std::vector<TypedValue> values;
     values.reserve(static_cast<std::size_t>(n * (n + 1)));
-    for (int i = 0; i < n; ++i) {
-        values.insert(values.end(), system.FMatrix[i], system.FMatrix[i] + n + 1);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            values.push_back(system.Typed(i, j));
+        }
     }
     return values;
 }
 
 // The packed values of order n into A, every other element +0.
-void Unpack(const std::vector<Extended>& values, int n, EquationState& system) {
+void Unpack(const std::vector<TypedValue>& values, int n, EquationState& system) {
     ClearMatrix(system);
-    for (int i = 0; i < n; ++i) {
-        std::copy_n(values.begin() + i * (n + 1), n + 1, system.FMatrix[i]);
+    auto next = values.begin();
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            system.SetTyped(i, j, *next++);
+        }
     }
 }
 
@@ -91,8 +94,8 @@ void EquationDocument::PutSnapshot(const SystemSnapshot& snapshot) {
     emit Changed(what);
 }
 
-void EquationDocument::PushEntry(int row, int col, Extended value) {
-    const Extended before = FState.A(row, col);
+void EquationDocument::PushEntry(int row, int col, const TypedValue& value) {
+    const TypedValue before = FState.Typed(row, col);
     const auto* top = dynamic_cast<const EntryStep*>(FUndo.command(FUndo.index() - 1));
     const bool joins = top && top->Takes(row, col, FStepSerial);
     // A value typed over the same value changes nothing worth a step.
@@ -103,8 +106,8 @@ void EquationDocument::PushEntry(int row, int col, Extended value) {
     FUndo.push(new EntryStep(*this, row, col, SystemOrder(), before, value, FStepSerial));
 }
 
-void EquationDocument::PutEntry(int row, int col, Extended value, Change announce) {
-    FState.A(row, col) = value;
+void EquationDocument::PutEntry(int row, int col, const TypedValue& value, Change announce) {
+    FState.SetTyped(row, col, value);
     if (announce != Entry) {
         FRefused.Clear(row, col, SystemOrder());
     }
@@ -112,17 +115,17 @@ void EquationDocument::PutEntry(int row, int col, Extended value, Change announc
 }
 
 bool EquationDocument::SetEntry(int row, int col, const QString& text, char decimalMark) {
-    const auto number = ParseEntry(text.toStdString(), decimalMark);
-    if (!number) {
+    const EntryReading reading = ReadEntry(text.toStdString(), decimalMark);
+    if (!reading.Value) {
         FRefused.Set(row, col, SystemOrder(), text);
         return false;
     }
     FRefused.Clear(row, col, SystemOrder());
-    PushEntry(row, col, *number);
+    PushEntry(row, col, *reading.Value);
     return true;
 }
 
-void EquationDocument::RestoreEntry(int row, int col, Extended value, const QString* refused) {
+void EquationDocument::RestoreEntry(int row, int col, const TypedValue& value, const QString* refused) {
     if (refused) {
         FRefused.Set(row, col, SystemOrder(), *refused);
     } else {
@@ -163,11 +166,11 @@ EquationDocument::PasteOutcome EquationDocument::Paste(int row, int col, const T
     for (int r = 0; r < rows; ++r) {
         const QStringList& texts = block.at(r);
         for (int c = 0; c < texts.size(); ++c) {
-            const auto number = ParseEntry(texts.at(c).toStdString(), decimalMark);
-            if (!number) {
+            const EntryReading reading = ReadEntry(texts.at(c).toStdString(), decimalMark);
+            if (!reading.Value) {
                 return {false, r + 1, c + 1, texts.at(c)};
             }
-            after.A(row + r, col + c) = *number;
+            after.SetTyped(row + r, col + c, *reading.Value);
         }
     }
     FRefused.KeepWithin(n);
@@ -221,7 +224,7 @@ EquationDocument::OpenResult EquationDocument::Open(const QString& name) {
     // A file with values missing or left over was never saved as this
     // system, so it differs from "the saved one" until saved whole.
     after.KeptOrder = count.Whole() ? read.FRowCount : 0;
-    after.Kept = count.Whole() ? after.Elements : std::vector<Extended>{};
+    after.Kept = count.Whole() ? after.Elements : std::vector<TypedValue>{};
     FRefused.ClearAll();
     PushSystem(StepName{StepName::Kind::Open, 0, 0, 0, QFileInfo(name).fileName()}, std::move(after));
     return OpenResult::Taken;

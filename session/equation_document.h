@@ -9,10 +9,12 @@
 // - Every edit is a step of UndoStack whose redo() does the edit: a value
 //   typed into a cell (one step for one editing of a cell, however many keys;
 //   CloseStep ends that editing), a paste, a new order, Clear and Open. Undo
-//   and redo put the values back bit for bit (the sign of a zero included);
+//   and redo put the values back bit for bit (the sign of a zero included)
+//   with their exact values;
 //   an undone Open or Clear also gives back the file name and the system a
 //   save last matched. Only Reset clears the stack.
-// - SetEntry and Paste read texts by the entry rule with the decimal mark
+// - SetEntry and Paste read texts by the entry rule (core/entry_rule.h: a
+//   decimal or a fraction, kept exactly as typed) with the decimal mark
 //   given. A text that is no number leaves its element alone and is kept as
 //   typed (RefusedText) until a number is typed, pasted or put back into that
 //   cell, an undo or redo changes it, the order drops it, or Clear, Open or
@@ -61,7 +63,7 @@ public:
     bool SetEntry(int row, int col, const QString& text, char decimalMark);
     // Puts a value back exactly as it was, as an editor's Escape does, with
     // the refused text the cell showed then (null: none).
-    void RestoreEntry(int row, int col, Extended value, const QString* refused);
+    void RestoreEntry(int row, int col, const TypedValue& value, const QString* refused);
     const QString* RefusedText(int row, int col) const { return FRefused.Find(row, col, SystemOrder()); }
     bool AnyRefusedText() const { return !FRefused.Empty(); }
 
@@ -118,12 +120,12 @@ private:
     friend class EntryStep;
     friend class SystemStep;
     // The steps' way into the document: each announces what it changed.
-    void PutEntry(int row, int col, Extended value, Change announce);
+    void PutEntry(int row, int col, const TypedValue& value, Change announce);
     void PutSnapshot(const SystemSnapshot& snapshot);
 
     SystemSnapshot Snapshot(const EquationState& system, bool withFile) const;
     void PushSystem(StepName name, SystemSnapshot after);
-    void PushEntry(int row, int col, Extended value);
+    void PushEntry(int row, int col, const TypedValue& value);
     bool WriteTo(const QString& name);
     void MarkUnmodified();
 
@@ -131,7 +133,7 @@ private:
     QString FFileName;
     // The system last opened, saved or cleared.
     int32_t FKeptOrder = 0;
-    std::vector<Extended> FKept;
+    std::vector<TypedValue> FKept;
     ValueCount FOpenedCount;
     std::optional<FileProblem> FOpenProblem;
     std::optional<FileError> FSaveError;

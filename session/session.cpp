@@ -21,11 +21,6 @@ bool UsableDecimalMark(char mark) {
            mark != 'E' && mark != 'e';
 }
 
-// Equal and of the same sign: -0 gives other results than +0 may.
-bool SameValue(Extended a, Extended b) {
-    return a == b && std::signbit(a) == std::signbit(b);
-}
-
 } // namespace
 
 // While an operation of the session works on the document, the document's
@@ -85,6 +80,43 @@ QString Session::Text(TextId id) const {
 
 QString Session::FormatValue(Extended value) const {
     return QString::fromStdString(kovrin::FormatValue(value, FFormat, FPrecision, FDigits, FSeparators));
+}
+
+QString Session::EntryText(const TypedValue& value) const {
+    if (FDisplayMode == DisplayFraction) {
+        return QString::fromStdString(FormatFraction(value.Exact(), FPrecision, FSeparators));
+    }
+    if (const Rational* exact = value.OwnExact()) {
+        return QString::fromStdString(FormatExact(*exact, FFormat, FPrecision, FDigits, FSeparators));
+    }
+    return FormatValue(value.Rounded());
+}
+
+QString Session::ExactEntryText(const TypedValue& value) const {
+    return QString::fromStdString(EntryTextOf(value.Exact(), FSeparators.Decimal));
+}
+
+QString Session::ExactResultText(int row, int col) const {
+    if (const GeneralSolution* general = General()) {
+        if (col >= SolutionColumns() || general->Particular.empty()) {
+            return {};
+        }
+        const auto i = static_cast<std::size_t>(row - 1);
+        const Rational& value =
+            col == 0 ? general->Particular[i] : general->Basis[static_cast<std::size_t>(col - 1)][i];
+        return QString::fromStdString(EntryTextOf(value, FSeparators.Decimal));
+    }
+    if (!ExactShown()) {
+        return {};
+    }
+    return QString::fromStdString(EntryTextOf(ExactAt(row, col).Reduced(), FSeparators.Decimal));
+}
+
+QString Session::EditText(const TypedValue& value) const {
+    if (const Rational* exact = value.OwnExact()) {
+        return QString::fromStdString(EntryTextOf(*exact, FSeparators.Decimal));
+    }
+    return FormatValue(value.Rounded());
 }
 
 void Session::ResetDigits(Changes& what) {
@@ -246,7 +278,7 @@ Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
     return FDocument.Paste(row, col, block, FSeparators.Decimal);
 }
 
-void Session::RestoreEntry(int row, int col, Extended value, const QString* refused) {
+void Session::RestoreEntry(int row, int col, const TypedValue& value, const QString* refused) {
     FDocument.RestoreEntry(row, col, value, refused);
 }
 
@@ -300,7 +332,7 @@ bool Session::ResultsStale() const {
     }
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n + 1; ++j) {
-            if (!SameValue(Rounded().A(i, j), State().A(i, j))) {
+            if (!Rounded().Typed(i, j).SameAs(State().Typed(i, j))) {
                 return true;
             }
         }

@@ -56,7 +56,7 @@ namespace kovrin {
 inline constexpr int DisplayAutomatic = 0;
 inline constexpr int DisplayExponent = 1;
 inline constexpr int DisplayFixedPoint = 2;
-// Results as reduced fractions; entries keep the Automatic form.
+// Results and entries as reduced fractions.
 inline constexpr int DisplayFraction = 3;
 
 // Everything the text of a value depends on besides the value itself.
@@ -114,6 +114,19 @@ public:
     // A value in the display options in force; the same value in the same
     // Form always gives the same text.
     QString FormatValue(Extended value) const;
+    // The text of an element of the system: its exact value where it keeps
+    // one (else the value in the display options in force), and in the
+    // Fraction form its reduced fraction.
+    QString EntryText(const TypedValue& value) const;
+    // The text an editor opens on: every digit of an exact value kept
+    // ("1/3" where it is no terminating decimal), else the value's text in
+    // the display options in force.
+    QString EditText(const TypedValue& value) const;
+    // Every digit of an element's exact value, and of an exact result (col
+    // as in ResultText, or as in GeneralText where General is there; empty
+    // without exact results): what the hint of a value shown rounded gives.
+    QString ExactEntryText(const TypedValue& value) const;
+    QString ExactResultText(int row, int col) const;
     // Whether results are shown, and the texts of them in the display
     // options in force, exact where exact results are there. col 0 is the
     // solution, 1..N the inverse's columns.
@@ -220,7 +233,7 @@ public:
     PasteOutcome Paste(int row, int col, const TextBlock& block);
     // Puts a value back exactly as it was, as an editor's Escape does, with
     // the refused text the cell showed then (null: none).
-    void RestoreEntry(int row, int col, Extended value, const QString* refused = nullptr);
+    void RestoreEntry(int row, int col, const TypedValue& value, const QString* refused = nullptr);
     // True while results are shown and the coefficients or constants differ
     // from those they were computed from; a value changed and changed back
     // leaves them fresh.

@@ -6,10 +6,10 @@
 
 namespace kovrin {
 
-EntryStep::EntryStep(EquationDocument& document, int row, int col, int order, Extended before, Extended after,
+EntryStep::EntryStep(EquationDocument& document, int row, int col, int order, TypedValue before, TypedValue after,
                      int serial)
-    : Step(StepName{StepName::Kind::Entry, row, col, order, {}}), FDocument(document), FBefore(before),
-      FAfter(after), FSerial(serial) {}
+    : Step(StepName{StepName::Kind::Entry, row, col, order, {}}), FDocument(document), FBefore(std::move(before)),
+      FAfter(std::move(after)), FSerial(serial) {}
 
 void EntryStep::undo() {
     FDocument.PutEntry(FName.Row, FName.Col, FBefore, EquationDocument::Input);
@@ -31,7 +31,7 @@ bool EntryStep::mergeWith(const QUndoCommand* other) {
         return false;
     }
     FAfter = later->FAfter;
-    setObsolete(FAfter == FBefore && std::signbit(FAfter) == std::signbit(FBefore));
+    setObsolete(FAfter.SameAs(FBefore));
     return true;
 }
 

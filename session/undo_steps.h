@@ -10,7 +10,7 @@
 // also the file name and the system a save last matched.
 
 #include "core/equation_state.h"
-#include "core/extended.h"
+#include "core/typed_value.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -40,11 +40,11 @@ struct StepName {
 // matched, in the same way.
 struct SystemSnapshot {
     int32_t Order = 0;
-    std::vector<Extended> Elements;
+    std::vector<TypedValue> Elements;
     bool WithFile = false;
     QString FileName;
     int32_t KeptOrder = 0;
-    std::vector<Extended> Kept;
+    std::vector<TypedValue> Kept;
 };
 
 class Step : public QUndoCommand {
@@ -59,7 +59,7 @@ protected:
 class EntryStep final : public Step {
 public:
     static constexpr int MergeId = 1;
-    EntryStep(EquationDocument& document, int row, int col, int order, Extended before, Extended after,
+    EntryStep(EquationDocument& document, int row, int col, int order, TypedValue before, TypedValue after,
               int serial);
     void undo() override;
     void redo() override;
@@ -70,8 +70,8 @@ public:
 
 private:
     EquationDocument& FDocument;
-    Extended FBefore;
-    Extended FAfter;
+    TypedValue FBefore;
+    TypedValue FAfter;
     int FSerial;
     // The first redo is the typing itself: the editor still shows the text.
     bool FTyped = true;

@@ -193,6 +193,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Conditiegetal",
     "Bestand",
     "Getoonde resultaten",
+    "Een breuk kan geen 0 onder de streep hebben; de cel bevat nog %1",
+    "Afgerond; de exacte waarde is %1",
 });
 
 } // namespace kovrin

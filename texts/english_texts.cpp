@@ -201,6 +201,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Condition number",
     "File",
     "Results shown",
+    "A fraction cannot have 0 below the line; the cell still holds %1",
+    "Rounded; the exact value is %1",
 });
 
 } // namespace kovrin

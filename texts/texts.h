@@ -200,6 +200,10 @@ enum class TextId : int {
     AccessFile,
     // the status panel saying which results are shown
     AccessSource,
+    // the hint of a refused fraction over zero; %1: what the cell holds
+    HintZeroDenominator,
+    // the hint of a value shown rounded in the Fraction form; %1: its exact fraction
+    HintExactValue,
     Count
 };
 

@@ -158,12 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FractionCase{"NegativeInteger", "-7", 6, kDot, "-7"},
                       FractionCase{"Zero", "0", 6, kDot, " 0"},
                       FractionCase{"DigitsAtPrecision", "1234567/3", 7, kDot, " 1234567/3"},
-                      FractionCase{"NumeratorTooLong", "1234567/3", 6, kDot, " 411522"},
-                      FractionCase{"DenominatorTooLong", "-1/1234567", 6, kDot, "-8.10001E-7"},
-                      FractionCase{"FallbackUsesComma", "1/1234567", 6, kComma, " 8,10001E-7"},
+                      FractionCase{"NumeratorTooLong", "1234567/3", 6, kDot, "\u2248 411522"},
+                      FractionCase{"DenominatorTooLong", "-1/1234567", 6, kDot, "\u2248 -8.10001E-7"},
+                      FractionCase{"FallbackUsesComma", "1/1234567", 6, kComma, "\u2248 8,10001E-7"},
                       FractionCase{"PrecisionOneCountsAsTwo", "12", 1, kDot, " 12"},
-                      FractionCase{"PrecisionOneFallback", "123", 1, kDot, " 1.2E2"},
-                      FractionCase{"IntegerTooLong", "-1234567", 6, kDot, "-1.23457E6"}),
+                      FractionCase{"PrecisionOneFallback", "123", 1, kDot, "\u2248 1.2E2"},
+                      FractionCase{"IntegerTooLong", "-1234567", 6, kDot, "\u2248 -1.23457E6"}),
     [](const ::testing::TestParamInfo<FractionCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_F(ExactSession, RegularAsTypedIsSolvedWhereTheEliminationFails) {
     EXPECT_FALSE(session.Rounded().FSolved);
     EXPECT_TRUE(session.HasResults());
     EXPECT_EQ(session.Source(), ResultSource::Exact);
-    EXPECT_EQ(session.DeterminantText(), QStringLiteral(" 2E-20"));
+    // 0.33333333333333333333333 as typed, not its 80-bit rounding.
+    EXPECT_EQ(session.DeterminantText(), QStringLiteral("-1E-23"));
 }
 
 TEST_F(ExactSession, OverflowGivesWayToExactResults) {

@@ -597,7 +597,7 @@ TEST(SessionStale, ResultsStaleWhileTheInputDiffersFromTheSolvedOne) {
     EXPECT_FALSE(session.ResultsStale());
     ASSERT_TRUE(session.SetEntry(2, 4, QStringLiteral("7")));
     EXPECT_TRUE(session.ResultsStale());
-    session.RestoreEntry(2, 4, 24);
+    session.RestoreEntry(2, 4, TypedValue(24));
     EXPECT_FALSE(session.ResultsStale());
     // Negative zero is another input than zero.
     ASSERT_TRUE(session.SetEntry(1, 2, QStringLiteral("0")));

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
             kLongFraction,
             {"--output", "csv", "--form", "fraction", "--precision", "3"},
             0,
-            "kind,unique\nrank,2\ndeterminant,1.23E5\nsolution,1,8.1E-6\ninverse,1,0\ninverse,0,8.1E-6\n",
+            "kind,unique\nrank,2\ndeterminant,\u2248 1.23E5\nsolution,1,\u2248 8.1E-6\ninverse,1,0\ninverse,0,\u2248 8.1E-6\n",
             ""},
         CommandCase{"RoundedCannotTellTheKind",
                     kOneToNine,

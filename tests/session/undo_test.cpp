@@ -106,7 +106,7 @@ TEST_F(SessionUndo, ATypedValueBackToWhereItBeganIsNoStep) {
     Type(2, 2, "5");
     Type(2, 2, "0");
     EXPECT_EQ(session.UndoStack().count(), 0);
-    session.RestoreEntry(2, 2, 0); // Escape without typing
+    session.RestoreEntry(2, 2, TypedValue(0)); // Escape without typing
     EXPECT_EQ(session.UndoStack().count(), 0);
     Type(2, 2, "-0"); // another value: the sign of zero counts
     EXPECT_EQ(session.UndoStack().count(), 1);

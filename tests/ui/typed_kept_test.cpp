@@ -89,7 +89,8 @@ void TypedKeptTest::refusedTextStopsSolve_data() {
     QTest::newRow("second point") << "4..5" << 4.0;
     QTest::newRow("blank inside") << "1 000" << 1.0;
     QTest::newRow("C hexadecimal") << "0x10" << 0.0;
-    QTest::newRow("fraction") << "1/3" << 1.0;
+    QTest::newRow("fraction without denominator") << "1/" << 1.0;
+    QTest::newRow("zero denominator") << "1/0" << 1.0;
 }
 
 void TypedKeptTest::refusedTextStopsSolve() {

@@ -85,13 +85,13 @@ void ValuesShownTest::refusedTextSurvivesEveryRefill() {
     QFETCH(WindowAction, action);
     FillNumbered(3);
     // The entry rule stores each key that makes a number: 4, then refuses.
-    Type("GridInpMatrix", 1, 2, QStringLiteral("4/5x"));
+    Type("GridInpMatrix", 1, 2, QStringLiteral("4:5x"));
     Type("GridInpMatrix", 1, 1, QStringLiteral("7"));
     Grid("GridInpMatrix")->SetCurrentCell(3, 3);
     action(*this, *FWindow);
     FWindow->RefreshView();
     StringGrid* matrix = Grid("GridInpMatrix");
-    QCOMPARE(matrix->Cells(1, 2), QStringLiteral("4/5x"));
+    QCOMPARE(matrix->Cells(1, 2), QStringLiteral("4:5x"));
     QVERIFY(matrix->Model().Refused(1, 2));
     QCOMPARE(FWindow->State().A(2, 1), Extended(4));
     // Solve and Save still refuse, and the editor comes back to the text.

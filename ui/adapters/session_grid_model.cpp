@@ -1,5 +1,8 @@
 #include "ui/adapters/session_grid_model.h"
 
+#include "core/entry_rule.h"
+#include "core/exact_text.h"
+
 #include "session/clipboard_text.h"
 #include "session/session.h"
 
@@ -59,6 +62,10 @@ int SessionGridModel::ElementColumn(int col) const {
     return FKind == Kind::Constants ? FSession.State().FRowCount + 1 : col;
 }
 
+TypedValue SessionGridModel::Entry(int col, int row) const {
+    return FSession.State().Typed(row, ElementColumn(col));
+}
+
 bool SessionGridModel::Source(int col, int row, Extended& value) const {
     const EquationState& state = FSession.State();
     const int n = state.FRowCount;
@@ -85,11 +92,11 @@ QString SessionGridModel::Cached(int col, int row) const {
     if (text.Typed) {
         return text.Shown;
     }
-    Extended value = 0;
-    if (!Source(col, row, value)) {
-        return {};
-    }
     if (!Input()) {
+        Extended value = 0;
+        if (!Source(col, row, value)) {
+            return {};
+        }
         // Exact results have no Extended value to key a cache on; the
         // session formats them in the display options in force.
         if (FSession.General()) {
@@ -97,9 +104,9 @@ QString SessionGridModel::Cached(int col, int row) const {
         }
         return FSession.ResultText(row, ResultColumn(col));
     }
-    // Equal values give equal texts: -0 and +0 both show without a sign.
-    if (!text.Current || !(text.Value == value)) {
-        text.Shown = FSession.FormatValue(value);
+    const TypedValue value = Entry(col, row);
+    if (!text.Current || !text.Value.SameAs(value)) {
+        text.Shown = FSession.EntryText(value);
         text.Value = value;
         text.Current = true;
     }
@@ -141,12 +148,14 @@ void SessionGridModel::Refill() {
         WriteColumnHeaders();
     }
     const NumberForm form = FSession.Form();
+    const bool fractions = FSession.DisplayMode() == DisplayFraction;
     for (auto& row : FTexts) {
         for (Text& text : row) {
             text.Typed = false;
-            text.Current = text.Current && form == FForm;
+            text.Current = text.Current && form == FForm && fractions == FFractions;
         }
     }
+    FFractions = fractions;
     FForm = form;
     emit dataChanged(index(0, 0), index(FOrder - 1, FCols - 1));
     emit headerDataChanged(Qt::Horizontal, 0, FCols - 1);
@@ -174,7 +183,7 @@ QVariant SessionGridModel::data(const QModelIndex& index, int role) const {
         if (const QString* refused = RefusedText(col, row)) {
             return *refused;
         }
-        return FSession.FormatValue(FSession.State().A(row, ElementColumn(col)));
+        return FSession.EditText(Entry(col, row));
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
@@ -252,9 +261,16 @@ const QString* SessionGridModel::RefusedText(int col, int row) const {
 
 QString SessionGridModel::Hint(int col, int row) const {
     if (Refused(col, row)) {
-        Extended held = 0;
-        Source(col, row, held);
-        return Wording(TextId::HintNotANumber).arg(FSession.FormatValue(held).trimmed());
+        const bool overZero =
+            ReadEntry(RefusedText(col, row)->toStdString(), DecimalSeparator()).Fault == EntryFault::ZeroDenominator;
+        return Wording(overZero ? TextId::HintZeroDenominator : TextId::HintNotANumber)
+            .arg(FSession.EntryText(Entry(col, row)).trimmed());
+    }
+    const bool inside = row >= 1 && row <= FOrder && col >= 1 && col < ColCount();
+    if (inside && Cached(col, row).startsWith(QString::fromUtf8(ApproximateMark))) {
+        const QString exact = Input() ? FSession.ExactEntryText(Entry(col, row))
+                                      : FSession.ExactResultText(row, FSession.General() ? col - 1 : ResultColumn(col));
+        return Wording(TextId::HintExactValue).arg(exact);
     }
     if (FStale && !Input() && row >= 1 && row <= FOrder && col >= 1 && col < ColCount() &&
         !Cached(col, row).isEmpty()) {
@@ -328,7 +344,7 @@ SessionGridModel::Arrival SessionGridModel::Remember(int col, int row) const {
     if (const QString* refused = RefusedText(col, row)) {
         arrival.Refused = *refused;
     }
-    arrival.Value = FSession.State().A(row, ElementColumn(col));
+    arrival.Value = Entry(col, row);
     return arrival;
 }
 

@@ -93,7 +93,7 @@ public:
         QString Shown;
         bool Typed = false;
         std::optional<QString> Refused;
-        Extended Value = 0;
+        TypedValue Value;
     };
     Arrival Remember(int col, int row) const;
     void GiveBack(int col, int row, const Arrival& arrival);
@@ -116,8 +116,10 @@ private:
     // The session's refused text of an input cell, or null.
     const QString* RefusedText(int col, int row) const;
     QVariant Mark(int col, int row, int role) const;
-    // The value a data cell shows; false for a result cell of an unsolved system.
+    // The value a result cell shows; false for one of an unsolved system.
     bool Source(int col, int row, Extended& value) const;
+    // The value an input cell holds.
+    TypedValue Entry(int col, int row) const;
     // The column a result cell names in the session's results: 0 for the
     // solution, the inverse's own column otherwise.
     int ResultColumn(int col) const;
@@ -131,7 +133,7 @@ private:
     // flags say which are current and which were typed since the last Refill.
     struct Text {
         QString Shown;
-        Extended Value = 0;
+        TypedValue Value;
         bool Current = false;
         bool Typed = false;
     };
@@ -140,6 +142,8 @@ private:
     }
     mutable std::array<std::array<Text, Cells>, Cells> FTexts;
     NumberForm FForm;
+    // Entries show as fractions in the Fraction form.
+    bool FFractions = false;
     std::array<QString, Cells> FColumnHeaders;
     QColor FRefusedColor;
     QColor FRefusedBack;
