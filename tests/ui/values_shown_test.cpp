@@ -100,7 +100,7 @@ void ValuesShownTest::refusedTextSurvivesEveryRefill() {
     QTest::keyClick(matrix->Editor(), Qt::Key_Return);
     QVERIFY(FBoxes->Done());
     QCOMPARE(FBoxes->Seen().size(), 1);
-    QCOMPARE(matrix->Editor()->text(), QStringLiteral("4/5x"));
+    QCOMPARE(matrix->Editor()->text(), QStringLiteral("4:5x"));
     // Corrected, the text is gone for good.
     QTest::keyClicks(matrix->Editor(), QStringLiteral("0") +
                                            QChar::fromLatin1(FWindow->Model().NumberSeparators().Decimal) +
