@@ -24,7 +24,9 @@ namespace kovrin {
 namespace {
 
 constexpr std::size_t OrderTokenLength = 32;
-constexpr std::size_t ValueTokenLength = 64;
+// Room for every exact value a cell can hold: a fraction of two numbers of
+// a few thousand digits each, or a decimal with all its digits.
+constexpr std::size_t ValueTokenLength = 65536;
 constexpr int SignificantDigits = 15;
 constexpr std::string_view LineEnd = "\r\n";
 
@@ -84,13 +86,13 @@ LoadResult ReadEquationData(ByteSource& source, EquationState& state, ValueCount
     }
 
     // In file order: the coefficients row by row, then the constants.
-    std::vector<Extended> values(static_cast<std::size_t>(order * (order + 1)), Extended{0});
+    std::vector<TypedValue> values(static_cast<std::size_t>(order * (order + 1)));
     int read = 0;
-    for (Extended& value : values) {
+    for (TypedValue& value : values) {
         const std::string_view token = tokens.Next(ValueTokenLength);
         if (token.empty())
             break;
-        const auto parsed = ParseFileValue(token);
+        const auto parsed = ParseFileTypedValue(token);
         if (!parsed)
             throw NumericInputError(read + 1, std::string(token), InFileValueForm(token), order);
         value = *parsed;
@@ -107,9 +109,9 @@ LoadResult ReadEquationData(ByteSource& source, EquationState& state, ValueCount
     auto next = values.begin();
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j)
-            state.A(i, j) = *next++;
+            state.SetTyped(i, j, *next++);
     for (int i = 1; i <= order; ++i)
-        state.A(i, order + 1) = *next++;
+        state.SetTyped(i, order + 1, *next++);
     if (count)
         *count = counted;
     return LoadResult::Loaded;
@@ -164,21 +166,32 @@ std::string FileValueText(Extended value) {
     return LongForm(decimal);
 }
 
+std::string FileValueText(const TypedValue& value) {
+    const Rational* exact = value.OwnExact();
+    if (!exact)
+        return FileValueText(value.Rounded());
+    if (const auto decimal = DecimalOf(*exact))
+        return LongForm(*decimal);
+    const std::string numerator = exact->NumeratorText();
+    const bool negative = numerator.front() == '-';
+    return (negative ? "" : " ") + numerator + '/' + exact->DenominatorText();
+}
+
 std::string EquationFileText(const EquationState& state) {
     const int order = state.FRowCount;
     if (order < MinOrder || order > MaxOrder)
         throw std::invalid_argument("equation order out of range: " + std::to_string(order));
     std::string text = std::to_string(order);
     text.append(LineEnd);
-    const auto appendLine = [&text](Extended value) {
+    const auto appendLine = [&text](const TypedValue& value) {
         text.append(FileValueText(value));
         text.append(LineEnd);
     };
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j)
-            appendLine(state.A(i, j));
+            appendLine(state.Typed(i, j));
     for (int i = 1; i <= order; ++i)
-        appendLine(state.A(i, order + 1));
+        appendLine(state.Typed(i, order + 1));
     return text;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The equation data file: the order N, the N x N coefficients row by row and
 // the N constants, one number per CR LF line. Values are written in a fixed
-// 23-character form with the point as the decimal mark whatever the locale.
+// 23-character form with the point as the decimal mark whatever the locale;
+// a value typed exactly beyond what its rounding tells is written with all
+// its digits or as a fraction "p/q" (FileValueText).
 //
 // Reading follows the token rules of TokenReader, not the lines: N is read by
 // ParseInteger from a token of at most 32 characters, each value by
-// ParseFileValue from one of at most 64; a token missing at the end of the
+// ParseFileTypedValue from one of at most 65536; a token missing at the end of the
 // data reads 0, and whatever follows the last constant is only counted.
 //
 // A load reads the whole system aside first and changes the state only when
@@ -32,6 +34,13 @@ namespace kovrin {
 // reads back bit for bit by ParseFileValue. A value that is not finite throws
 // std::invalid_argument.
 std::string FileValueText(Extended value);
+
+// A cell's value: as above where it keeps no exact value of its own (so
+// every file of decimals is written as it always was); a terminating exact
+// value with all its digits in the same layout; any other as its reduced
+// fraction with the sign on the numerator (" 1/3", "-2/7"). ParseFileTypedValue
+// reads each back to the same value.
+std::string FileValueText(const TypedValue& value);
 
 // The whole file for FRowCount (2..25; any other order throws
 // std::invalid_argument, as it can only be a programming error).

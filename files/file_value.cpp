@@ -1,7 +1,9 @@
 #include "files/file_value.h"
 
+#include "core/entry_rule.h"
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +14,9 @@ namespace {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// Digits that every rounding keeps apart (core/typed_value.h).
+constexpr long kShortestDigits = 18;
 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && IsDigit(text[at]))
@@ -70,6 +75,31 @@ std::optional<Extended> ParseFileValue(std::string_view token) {
     if (consumed != text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<TypedValue> ParseFileTypedValue(std::string_view token) {
+    if (token.find('/') != std::string_view::npos) {
+        return ReadEntry(token, '.').Value;
+    }
+    const auto rounded = ParseFileValue(token);
+    if (!rounded) {
+        return std::nullopt;
+    }
+    // At most 18 digits and a normal rounding: the rounding tells the value
+    // (core/typed_value.h), so the token needs no second reading.
+    const std::size_t mantissaEnd = token.find_first_of("Ee");
+    const auto digits = std::count_if(token.begin(), mantissaEnd == std::string_view::npos
+                                                         ? token.end()
+                                                         : token.begin() + static_cast<std::ptrdiff_t>(mantissaEnd),
+                                      IsDigit);
+    if (digits <= kShortestDigits && (*rounded == 0 || std::isnormal(*rounded))) {
+        return TypedValue(*rounded);
+    }
+    const auto decimal = ParseEntryDecimal(token, '.');
+    if (!decimal) {
+        return TypedValue(*rounded);
+    }
+    return TypedValue::FromDecimal(*rounded, decimal->Exact);
 }
 
 } // namespace kovrin

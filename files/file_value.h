@@ -12,6 +12,7 @@
 // finite. Never throws; does not depend on the C locale.
 
 #include "core/extended.h"
+#include "core/typed_value.h"
 
 #include <optional>
 #include <string_view>
@@ -19,6 +20,13 @@
 namespace kovrin {
 
 std::optional<Extended> ParseFileValue(std::string_view token);
+
+// A value token as the cell it fills: a number in the form above, kept
+// exactly where it has more digits than its rounding tells (a long decimal),
+// or a fraction "p/q" of two numbers by the grid's entry rule with the point
+// as the decimal mark ("1/3", "-2/7"; a zero denominator is refused). Nothing
+// for any other token and for a value beyond the Extended range.
+std::optional<TypedValue> ParseFileTypedValue(std::string_view token);
 
 // Whether a token has the number form above, whatever its value: a token
 // that has it and that ParseFileValue refuses lies beyond the Extended range.

@@ -231,9 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OrderWord", "two 1 2", Invalid{}},
         // N is cut after 32 characters; the rest is the first value.
         ReadCase{"OrderCutAfter32", std::string(31, '0') + "25 6", Loads{2, {5, 6}}},
-        // A value is cut after 64 characters; the rest is the next value.
-        ReadCase{"ValueCutAfter64", "2 1" + std::string(63, '0') + "7 8", Loads{2, {1E63L, 7, 8}}},
-        ReadCase{"ValueCutInsideExponent", "2 " + std::string(62, '0') + "1e5", Invalid{}},
+        // A value is cut after 65536 characters; the rest is the next value.
+        ReadCase{"ValueCutAfter65536", "2 " + std::string(65535, '0') + "17 8", Loads{2, {1, 7, 8}}},
+        ReadCase{"ValueCutInsideExponent", "2 " + std::string(65534, '0') + "1e5", Invalid{}},
+        // A decimal with all its digits is one value, however long.
+        ReadCase{"LongDecimalReadWhole", "2 1" + std::string(63, '0') + "7 8", Loads{2, {1E64L, 8}}},
         ReadCase{"PointAndExponentReadZero", "2 . E5 -. +e-3 1 2", Loads{2, {0, 0, -0.0L, 0, 1, 2}}},
         ReadCase{"NegativeZeroKept", "2 -0 -0.0E+0000", Loads{2, {-0.0L, -0.0L}}},
         ReadCase{"CommaIsInvalid", "2 1 1,5 3 4 5 6", Invalid{}},

@@ -1,6 +1,7 @@
 // The data file's number form: what is written for a value, and that every
 // finite Extended written comes back bit for bit.
 
+#include "core/entry_rule.h"
 #include "files/equation_file.h"
 #include "files/file_error.h"
 #include "files/file_value.h"
@@ -193,6 +194,88 @@ TEST(EquationFileErrors, ARelativeNameIsReportedInFull) {
         ADD_FAILURE() << "opened a missing file";
     } catch (const FileError& error) {
         EXPECT_EQ(error.Path(), std::filesystem::current_path() / "surely-not-here.dat");
+    }
+}
+
+} // namespace
+} // namespace kovrin
+
+namespace kovrin {
+namespace {
+
+TypedValue Exactly(const char* typed) {
+    const EntryReading reading = ReadEntry(typed, '.');
+    EXPECT_TRUE(reading.Value) << typed;
+    return reading.Value.value_or(TypedValue());
+}
+
+struct ExactTextCase {
+    const char* Name;
+    const char* Typed;
+    const char* Text;
+};
+
+class ExactFileValueText : public testing::TestWithParam<ExactTextCase> {};
+
+TEST_P(ExactFileValueText, WritesWhatReadsBackExactly) {
+    const ExactTextCase& c = GetParam();
+    const TypedValue value = Exactly(c.Typed);
+    EXPECT_EQ(FileValueText(value), c.Text);
+    const auto back = ParseFileTypedValue(FileValueText(value).substr(FileValueText(value).front() == ' '));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->SameAs(value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactFileValueText,
+    testing::Values(ExactTextCase{"Third", "1/3", " 1/3"}, ExactTextCase{"SignOnTheNumerator", "2/-7", "-2/7"},
+                    ExactTextCase{"ReducedFraction", "10/15", " 2/3"},
+                    ExactTextCase{"DecimalFractionAsBefore", "3/8", " 3.75000000000000E-0001"},
+                    ExactTextCase{"LongDecimalAllDigits", "0.1000000000000000000001", " 1.000000000000000000001E-0001"},
+                    ExactTextCase{"LongNegativeDecimal", "-12345678901234567890.5", "-1.23456789012345678905E+0019"}),
+    [](const testing::TestParamInfo<ExactTextCase>& param) { return std::string(param.param.Name); });
+
+// Values that keep no exact value are written as they always were.
+TEST(ExactFileValueText, ValuesWithoutAnExactOneAreWrittenAsBefore) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int k = 0; k < 2000; ++k) {
+        const Extended value = std::ldexp(static_cast<Extended>(mantissa(random)), exponent(random)) / 3;
+        ASSERT_EQ(FileValueText(TypedValue(value)), FileValueText(value));
+    }
+}
+
+// Random fractions and long decimals through a whole file and back: the same
+// rational in every cell.
+TEST(ExactFileValueText, AFileOfExactValuesReadsBackTheSameRationals) {
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int64_t> part(1, 999999999999);
+    std::uniform_int_distribution<int> digits(19, 60);
+    const int n = 6;
+    EquationState written;
+    written.FRowCount = n;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            std::string typed;
+            if ((i + j) % 2 == 0) {
+                typed = std::to_string(part(random) * (j % 3 == 0 ? -1 : 1)) + "/" + std::to_string(part(random));
+            } else {
+                typed = "0.";
+                for (int d = digits(random); d > 0; --d) {
+                    typed += static_cast<char>('0' + part(random) % 10);
+                }
+                typed += "7E" + std::to_string(static_cast<int>(part(random) % 61) - 30);
+            }
+            written.SetTyped(i, j, Exactly(typed.c_str()));
+        }
+    }
+    EquationState read;
+    ASSERT_EQ(ReadEquationData(EquationFileText(written), read), LoadResult::Loaded);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            EXPECT_TRUE(read.Typed(i, j).SameAs(written.Typed(i, j))) << i << "," << j;
+        }
     }
 }
 
