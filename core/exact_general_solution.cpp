@@ -1,7 +1,7 @@
 #include "core/exact_general_solution.h"
 
-#include "core/integer_rows.h"
 #include "core/integer.h"
+#include "core/integer_rows.h"
 
 #include <flint/fmpq_vec.h>
 #include <flint/fmpz_vec.h>
@@ -62,7 +62,8 @@ std::vector<Rational> Combination(const ScaledSystem& system, const IntegerMatri
     const int n = system.Order;
     fmpz* integers = _fmpz_vec_init(n);
     for (int i = 0; i < n; ++i) {
-        fmpz_mul(integers + i, nullspace.At(i, column), system.Rows[static_cast<std::size_t>(i)].MultiplierInteger());
+        fmpz_mul(integers + i, nullspace.At(i, column),
+                 system.Rows[static_cast<std::size_t>(i)].MultiplierInteger());
     }
     Integer common;
     _fmpz_vec_content(common.Get(), integers, n);

@@ -1,7 +1,7 @@
 #include "core/exact_solver.h"
 
-#include "core/integer_rows.h"
 #include "core/integer.h"
+#include "core/integer_rows.h"
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
@@ -97,8 +97,9 @@ ExactSolution SolveExactly(const EquationState& state) {
     }
     // det M = det S x det A.
     fmpq_set_fmpz_frac(result.Determinant.Get(), denominator.Get(), scaleProduct.Get());
-    const Rational normA = LargestRowSum(
-        n, [&](int i, int j) { return rows[static_cast<std::size_t>(i - 1)].Values[static_cast<std::size_t>(j - 1)]; });
+    const Rational normA = LargestRowSum(n, [&](int i, int j) {
+        return rows[static_cast<std::size_t>(i - 1)].Values[static_cast<std::size_t>(j - 1)];
+    });
     // The inverse's row sums over the common denominator, so that no element
     // needs reducing: element (i, j) = solved(i, j+1) x m_j / common.
     Integer largest;

@@ -39,8 +39,8 @@ std::optional<Extended> RoundToExtended(const Rational& value) {
     fmpz_abs(magnitude.Get(), numerator);
     // 2^63 <= |value| x 2^-shift < 2^65 for the first shift, so that the
     // quotient holds the 64 bits kept and at least one more.
-    const long bitsOver = static_cast<long>(fmpz_bits(magnitude.Get())) -
-                          static_cast<long>(fmpz_bits(denominator));
+    const long bitsOver =
+        static_cast<long>(fmpz_bits(magnitude.Get())) - static_cast<long>(fmpz_bits(denominator));
     long shift = bitsOver - LDBL_MANT_DIG;
     if (shift < kLeastBitExponent) {
         shift = kLeastBitExponent;

@@ -88,9 +88,10 @@ std::optional<TypedValue> ParseFileTypedValue(std::string_view token) {
     // At most 18 digits and a normal rounding: the rounding tells the value
     // (core/typed_value.h), so the token needs no second reading.
     const std::size_t mantissaEnd = token.find_first_of("Ee");
-    const auto digits = std::count_if(token.begin(), mantissaEnd == std::string_view::npos
-                                                         ? token.end()
-                                                         : token.begin() + static_cast<std::ptrdiff_t>(mantissaEnd),
+    const auto digits = std::count_if(token.begin(),
+                                      mantissaEnd == std::string_view::npos
+                                          ? token.end()
+                                          : token.begin() + static_cast<std::ptrdiff_t>(mantissaEnd),
                                       IsDigit);
     if (digits <= kShortestDigits && (*rounded == 0 || std::isnormal(*rounded))) {
         return TypedValue(*rounded);

@@ -6,10 +6,10 @@
 
 namespace kovrin {
 
-EntryStep::EntryStep(EquationDocument& document, int row, int col, int order, TypedValue before, TypedValue after,
-                     int serial)
-    : Step(StepName{StepName::Kind::Entry, row, col, order, {}}), FDocument(document), FBefore(std::move(before)),
-      FAfter(std::move(after)), FSerial(serial) {}
+EntryStep::EntryStep(EquationDocument& document, int row, int col, int order, TypedValue before,
+                     TypedValue after, int serial)
+    : Step(StepName{StepName::Kind::Entry, row, col, order, {}}), FDocument(document),
+      FBefore(std::move(before)), FAfter(std::move(after)), FSerial(serial) {}
 
 void EntryStep::undo() {
     FDocument.PutEntry(FName.Row, FName.Col, FBefore, EquationDocument::Input);

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "-1000000000000000000001/10000000000000000000000", true, false},
                       EntryCase{"EighteenDigitsNeedNoExact", "0.333333333333333333", '.', kOk,
                                 "333333333333333333/1000000000000000000", false, false},
-                      EntryCase{"TrailingZerosAreNoDigits", "2.50000000000000000000000", '.', kOk, "5/2", false,
-                                false}),
+                      EntryCase{"TrailingZerosAreNoDigits", "2.50000000000000000000000", '.', kOk, "5/2",
+                                false, false}),
     [](const ::testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.Name); });
 
 // Quotients of integers below 2^63 are exact Extended operands, and the x87
@@ -103,7 +103,8 @@ TEST(RoundToExtended, IsTheCorrectlyRoundedQuotient) {
         const int64_t q = part(random) >> (k % 37);
         Rational value;
         fmpq_set_si(value.Get(), p, static_cast<ulong>(q));
-        ASSERT_EQ(RoundToExtended(value), static_cast<Extended>(p) / static_cast<Extended>(q)) << p << "/" << q;
+        ASSERT_EQ(RoundToExtended(value), static_cast<Extended>(p) / static_cast<Extended>(q))
+            << p << "/" << q;
     }
 }
 
@@ -138,14 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundingCase{"LeastDenormal", "1", LDBL_MIN_EXP - LDBL_MANT_DIG, kLeastDenormal},
                       RoundingCase{"HalfTheLeastIsZero", "1", LDBL_MIN_EXP - LDBL_MANT_DIG - 1, 0.0L},
                       RoundingCase{"AboveHalfTheLeast", "3/5", LDBL_MIN_EXP - LDBL_MANT_DIG, kLeastDenormal},
-                      RoundingCase{"DenormalTieToEven", "3", LDBL_MIN_EXP - LDBL_MANT_DIG - 1, 2 * kLeastDenormal},
+                      RoundingCase{"DenormalTieToEven", "3", LDBL_MIN_EXP - LDBL_MANT_DIG - 1,
+                                   2 * kLeastDenormal},
                       RoundingCase{"ThirdOfTheLeastNormal", "1/3", LDBL_MIN_EXP - 1,
                                    std::ldexp(1.0L, LDBL_MIN_EXP - 1) / 3},
                       RoundingCase{"TieToTheEvenBelow", "18446744073709551617", 0, 18446744073709551616.0L},
                       RoundingCase{"TieToTheEvenAbove", "18446744073709551619", 0, 18446744073709551620.0L},
                       RoundingCase{"Largest", "18446744073709551615", LDBL_MAX_EXP - LDBL_MANT_DIG, LDBL_MAX},
-                      RoundingCase{"RoundsUpBeyondTheLargest", "36893488147419103231", LDBL_MAX_EXP - LDBL_MANT_DIG - 1,
-                                   std::nullopt},
+                      RoundingCase{"RoundsUpBeyondTheLargest", "36893488147419103231",
+                                   LDBL_MAX_EXP - LDBL_MANT_DIG - 1, std::nullopt},
                       RoundingCase{"NegativeThird", "-1/3", 0, -1.0L / 3}),
     [](const ::testing::TestParamInfo<RoundingCase>& param) { return std::string(param.param.Name); });
 

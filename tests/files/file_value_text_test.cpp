@@ -228,11 +228,12 @@ TEST_P(ExactFileValueText, WritesWhatReadsBackExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExactFileValueText,
-    testing::Values(ExactTextCase{"Third", "1/3", " 1/3"}, ExactTextCase{"SignOnTheNumerator", "2/-7", "-2/7"},
-                    ExactTextCase{"ReducedFraction", "10/15", " 2/3"},
-                    ExactTextCase{"DecimalFractionAsBefore", "3/8", " 3.75000000000000E-0001"},
-                    ExactTextCase{"LongDecimalAllDigits", "0.1000000000000000000001", " 1.000000000000000000001E-0001"},
-                    ExactTextCase{"LongNegativeDecimal", "-12345678901234567890.5", "-1.23456789012345678905E+0019"}),
+    testing::Values(
+        ExactTextCase{"Third", "1/3", " 1/3"}, ExactTextCase{"SignOnTheNumerator", "2/-7", "-2/7"},
+        ExactTextCase{"ReducedFraction", "10/15", " 2/3"},
+        ExactTextCase{"DecimalFractionAsBefore", "3/8", " 3.75000000000000E-0001"},
+        ExactTextCase{"LongDecimalAllDigits", "0.1000000000000000000001", " 1.000000000000000000001E-0001"},
+        ExactTextCase{"LongNegativeDecimal", "-12345678901234567890.5", "-1.23456789012345678905E+0019"}),
     [](const testing::TestParamInfo<ExactTextCase>& param) { return std::string(param.param.Name); });
 
 // Values that keep no exact value are written as they always were.
@@ -259,7 +260,8 @@ TEST(ExactFileValueText, AFileOfExactValuesReadsBackTheSameRationals) {
         for (int j = 1; j <= n + 1; ++j) {
             std::string typed;
             if ((i + j) % 2 == 0) {
-                typed = std::to_string(part(random) * (j % 3 == 0 ? -1 : 1)) + "/" + std::to_string(part(random));
+                typed =
+                    std::to_string(part(random) * (j % 3 == 0 ? -1 : 1)) + "/" + std::to_string(part(random));
             } else {
                 typed = "0.";
                 for (int d = digits(random); d > 0; --d) {

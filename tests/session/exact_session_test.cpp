@@ -1,6 +1,8 @@
 #include "session/session.h"
 
 #include "core/elimination.h"
+#include "core/entry_rule.h"
+#include "tests/files/test_folder.h"
 #include "tests/session/held_jobs.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 namespace kovrin {
 namespace {
@@ -232,6 +235,107 @@ TEST_F(HeldExactSession, SwitchingOffDiscardsARunningComputation) {
     held.Release();
     EXPECT_EQ(arrived.count(), 0);
     EXPECT_EQ(heldSession.Source(), ResultSource::RoundedSwitchedOff);
+}
+
+// Systems typed with fractions and long decimals are answered for the values
+// as typed, not for their 80-bit roundings.
+struct TypedSystemCase {
+    const char* Name;
+    QStringList Values;
+    bool Solved;
+    SolutionKind Kind;
+};
+
+class TypedSystemTest : public ExactSession, public ::testing::WithParamInterface<TypedSystemCase> {};
+
+TEST_P(TypedSystemTest, IsAnsweredAsTyped) {
+    const TypedSystemCase& c = GetParam();
+    Enter(2, c.Values);
+    EXPECT_EQ(bool(session.Solve()), c.Solved);
+    if (c.Solved) {
+        EXPECT_EQ(session.Source(), ResultSource::Exact);
+        return;
+    }
+    ASSERT_NE(session.General(), nullptr);
+    EXPECT_EQ(session.General()->Kind, c.Kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedSystemTest,
+    ::testing::Values(
+        TypedSystemCase{"ThirdsAreSingular", {"1/3", "1", "1", "1", "3", "3"}, false, SolutionKind::Infinite},
+        TypedSystemCase{"ThirdsContradict", {"1/3", "1", "1", "1", "3", "4"}, false, SolutionKind::None},
+        TypedSystemCase{"EighteenThreesAreNoThird",
+                        {"0.333333333333333333", "1", "1", "1", "3", "3"},
+                        true,
+                        SolutionKind::Unique},
+        TypedSystemCase{"LongDecimalIsRegular",
+                        {"0.1000000000000000000001", "0.3", "1", "0.3", "0.9", "2"},
+                        true,
+                        SolutionKind::Unique},
+        TypedSystemCase{
+            "ItsShortRoundingIsSingular", {"0.1", "0.3", "1", "0.3", "0.9", "2"}, false, SolutionKind::None}),
+    [](const ::testing::TestParamInfo<TypedSystemCase>& param) { return std::string(param.param.Name); });
+
+TEST_F(ExactSession, TheSolutionOfFractionsIsExact) {
+    Enter(2, {"1/3", "1/7", "1", "2/9", "-5/11", "0"});
+    ASSERT_TRUE(session.Solve());
+    session.SetDisplayMode(DisplayFraction);
+    // 1/3 x + 1/7 y = 1, 2/9 x - 5/11 y = 0.
+    EXPECT_EQ(session.ResultText(1, 0), QStringLiteral(" 315/127"));
+    EXPECT_EQ(session.ResultText(2, 0), QStringLiteral(" 154/127"));
+    EXPECT_EQ(session.EntryText(session.State().Typed(1, 1)), QStringLiteral(" 1/3"));
+}
+
+// For random exact values: typed, saved, opened, undone and redone, every
+// cell is the same rational at every point, and the editor's text reads back
+// to it.
+TEST_F(ExactSession, ExactValuesSurviveSaveOpenUndoAndRedo) {
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int64_t> part(1, 99999999);
+    const int n = 4;
+    session.SetOrder(n);
+    std::vector<Rational> typed;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            const QString text =
+                (i + j) % 2
+                    ? QStringLiteral("-%1/%2").arg(part(random)).arg(part(random))
+                    : QStringLiteral("0.%1%2%3").arg(part(random)).arg(part(random)).arg(part(random));
+            ASSERT_TRUE(session.SetEntry(i, j, text));
+            session.CloseStep();
+            typed.push_back(ReadEntry(text.toStdString(), '.').Value->Exact());
+        }
+    }
+    const auto expectTyped = [&](const char* where) {
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n + 1; ++j) {
+                const TypedValue value = session.State().Typed(i, j);
+                ASSERT_TRUE(value.Exact() == typed[static_cast<std::size_t>((i - 1) * (n + 1) + j - 1)])
+                    << where << " " << i << "," << j;
+                const auto edited = ReadEntry(session.EditText(value).toStdString(), '.');
+                ASSERT_TRUE(edited.Value && edited.Value->Exact() == value.Exact()) << where;
+            }
+        }
+    };
+    expectTyped("typed");
+    test::TestFolder folder;
+    const QString name = QString::fromStdString((folder / "exact.dat").string());
+    ASSERT_TRUE(session.SaveAs(name));
+    session.New();
+    ASSERT_NE(session.Open(name), Session::OpenResult::FormatWrong);
+    EXPECT_FALSE(session.Modified());
+    expectTyped("opened");
+    ASSERT_TRUE(session.SetEntry(1, 1, QStringLiteral("5")));
+    session.CloseStep();
+    session.Undo();
+    expectTyped("undone");
+    session.Redo();
+    EXPECT_EQ(session.State().A(1, 1), 5);
+    session.Undo();
+    session.Undo(); // the Open
+    session.Redo();
+    expectTyped("redone");
 }
 
 } // namespace

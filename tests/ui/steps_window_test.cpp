@@ -341,7 +341,8 @@ void StepsWindowTest::aNewFormMakesNoNewComputation() {
         {"fraction form", [&] { session.SetDisplayMode(DisplayFraction); }, "7/3", 0},
         {"language", [&] { session.SwitchLanguage(Language::Dutch); }, "7/3", 0},
         {"the same system solved again", [&] { Solve(); }, "7/3", 0},
-        {"exact switch off", [&] { Component<QAction>(FWindow.get(), "MnuOptExact")->trigger(); }, "\u2248 2,33", 1},
+        {"exact switch off", [&] { Component<QAction>(FWindow.get(), "MnuOptExact")->trigger(); },
+         "\u2248 2,33", 1},
         {"exact switch on", [&] { Component<QAction>(FWindow.get(), "MnuOptExact")->trigger(); }, "7/3", 2},
         {"a new system",
          [&] {

@@ -261,15 +261,16 @@ const QString* SessionGridModel::RefusedText(int col, int row) const {
 
 QString SessionGridModel::Hint(int col, int row) const {
     if (Refused(col, row)) {
-        const bool overZero =
-            ReadEntry(RefusedText(col, row)->toStdString(), DecimalSeparator()).Fault == EntryFault::ZeroDenominator;
+        const bool overZero = ReadEntry(RefusedText(col, row)->toStdString(), DecimalSeparator()).Fault ==
+                              EntryFault::ZeroDenominator;
         return Wording(overZero ? TextId::HintZeroDenominator : TextId::HintNotANumber)
             .arg(FSession.EntryText(Entry(col, row)).trimmed());
     }
     const bool inside = row >= 1 && row <= FOrder && col >= 1 && col < ColCount();
     if (inside && Cached(col, row).startsWith(QString::fromUtf8(ApproximateMark))) {
-        const QString exact = Input() ? FSession.ExactEntryText(Entry(col, row))
-                                      : FSession.ExactResultText(row, FSession.General() ? col - 1 : ResultColumn(col));
+        const QString exact =
+            Input() ? FSession.ExactEntryText(Entry(col, row))
+                    : FSession.ExactResultText(row, FSession.General() ? col - 1 : ResultColumn(col));
         return Wording(TextId::HintExactValue).arg(exact);
     }
     if (FStale && !Input() && row >= 1 && row <= FOrder && col >= 1 && col < ColCount() &&
