@@ -9,6 +9,7 @@
 // was fitted to. The classification of singular systems (kind, rank, general
 // solution or contradiction) stands beside fmpq_mat_rref of [A | b].
 
+#include "core/entry_rule.h"
 #include "core/exact_general_solution.h"
 #include "core/exact_solver.h"
 #include "core/exact_text.h"
@@ -53,7 +54,28 @@ EquationState DecimalSystem(int n, int digits, int orders) {
     return s;
 }
 
+// Fractions whose numerators and denominators have `digits` digits.
+EquationState FractionSystem(int n, int digits) {
+    EquationState s;
+    s.FRowCount = n;
+    std::mt19937_64 random(static_cast<unsigned long>(n * 1000 + digits));
+    const auto low = static_cast<long long>(std::pow(10.0, digits - 1));
+    std::uniform_int_distribution<long long> part(low, 10 * low - 1);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n + 1; ++j) {
+            const std::string text =
+                (random() % 2 ? "-" : "") + std::to_string(part(random)) + "/" + std::to_string(part(random));
+            s.SetTyped(i, j, *ReadEntry(text, '.').Value);
+        }
+    }
+    return s;
+}
+
+// N, significant digits, orders of magnitude spanned (-1: fractions).
 EquationState Case(const benchmark::State& st) {
+    if (st.range(2) < 0) {
+        return FractionSystem(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+    }
     return DecimalSystem(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)),
                          static_cast<int>(st.range(2)));
 }
@@ -84,9 +106,9 @@ void BM_FlintDixonAndInverse(benchmark::State& st) {
     fmpq_mat_init(inverse, n, n);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            fmpq_set(fmpq_mat_entry(a, i - 1, j - 1), Rational::FromStored(s.A(i, j)).Get());
+            fmpq_set(fmpq_mat_entry(a, i - 1, j - 1), s.ExactValue(i, j).Get());
         }
-        fmpq_set(fmpq_mat_entry(b, i - 1, 0), Rational::FromStored(s.A(i, static_cast<int>(n) + 1)).Get());
+        fmpq_set(fmpq_mat_entry(b, i - 1, 0), s.ExactValue(i, static_cast<int>(n) + 1).Get());
     }
     for (auto _ : st) {
         benchmark::DoNotOptimize(fmpq_mat_solve_dixon(x, a, b));
@@ -98,9 +120,13 @@ void BM_FlintDixonAndInverse(benchmark::State& st) {
     fmpq_mat_clear(inverse);
 }
 
-// N, significant digits, orders of magnitude spanned.
+// N, significant digits, orders of magnitude spanned (-1: fractions).
 void Arguments(benchmark::internal::Benchmark* b) {
-    b->Args({25, 6, 0})->Args({25, 18, 0})->Args({25, 6, 100})->Unit(benchmark::kMillisecond);
+    b->Args({25, 6, 0})
+        ->Args({25, 18, 0})
+        ->Args({25, 6, 100})
+        ->Args({25, 6, -1})
+        ->Unit(benchmark::kMillisecond);
 }
 
 void Calibration(benchmark::internal::Benchmark* b) {

@@ -4,17 +4,19 @@ namespace kovrin {
 
 namespace {
 
-int ExactKey(int i, int j) {
-    return (i - 1) * MatrixColumns + j - 1;
+std::size_t ExactKey(int i, int j) {
+    return static_cast<std::size_t>((i - 1) * MatrixColumns + j - 1);
 }
 
 } // namespace
 
 TypedValue EquationState::Typed(int i, int j) const {
     const Extended rounded = A(i, j);
-    const auto found = FExact.find(ExactKey(i, j));
-    if (found != FExact.end() && SameBits(found->second.Rounded(), rounded)) {
-        return found->second;
+    if (!FExact.empty()) {
+        const TypedValue& kept = FExact[ExactKey(i, j)];
+        if (kept.OwnExact() && SameBits(kept.Rounded(), rounded)) {
+            return kept;
+        }
     }
     return TypedValue(rounded);
 }
@@ -22,9 +24,10 @@ TypedValue EquationState::Typed(int i, int j) const {
 void EquationState::SetTyped(int i, int j, const TypedValue& value) {
     A(i, j) = value.Rounded();
     if (value.OwnExact()) {
+        FExact.resize(static_cast<std::size_t>(MaxOrder * MatrixColumns));
+    }
+    if (!FExact.empty()) {
         FExact[ExactKey(i, j)] = value;
-    } else {
-        FExact.erase(ExactKey(i, j));
     }
 }
 

@@ -22,7 +22,7 @@
 
 #include <cassert>
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace kovrin {
 
@@ -48,8 +48,9 @@ struct EquationState {
     bool AnyOwnExact() const;
 
     Extended FMatrix[MaxOrder][MatrixColumns] = {};
-    // Keyed by (i - 1) x MatrixColumns + j - 1.
-    std::map<int, TypedValue> FExact;
+    // Empty while no cell ever kept an exact value (the common case costs
+    // nothing), else one per cell of FMatrix, row after row.
+    std::vector<TypedValue> FExact;
     Extended FWork[MaxOrder][WorkColumns] = {};
 
 private:

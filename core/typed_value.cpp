@@ -24,7 +24,15 @@ constexpr long kLeastBitExponent = LDBL_MIN_EXP - LDBL_MANT_DIG;
 constexpr long kHighestBitExponent = LDBL_MAX_EXP - LDBL_MANT_DIG;
 
 bool KeepsNoExact(const Rational& exact, Extended rounded) {
-    return exact == Rational::FromStored(rounded);
+    // A denominator with a prime factor besides 2 and 5 makes no terminating
+    // decimal, and so no shortest decimal of any rounding.
+    Integer rest;
+    fmpz_set(rest.Get(), fmpq_denref(exact.Get()));
+    const Integer two(2);
+    const Integer five(5);
+    fmpz_remove(rest.Get(), rest.Get(), two.Get());
+    fmpz_remove(rest.Get(), rest.Get(), five.Get());
+    return fmpz_is_one(rest.Get()) && exact == Rational::FromStored(rounded);
 }
 
 } // namespace

@@ -65,15 +65,15 @@ std::vector<int> Spread(int count, int most, int period = 1) {
     return indices;
 }
 
-// The same order and the same coefficients and constants; a zero's sign
-// counts, since the 80-bit steps keep it.
+// The same order and the same coefficients and constants as typed; a zero's
+// sign counts, since the 80-bit steps keep it.
 bool SameSystem(const EquationState& a, const EquationState& b) {
     if (a.FRowCount != b.FRowCount) {
         return false;
     }
     for (int i = 1; i <= a.FRowCount; ++i) {
         for (int j = 1; j <= a.FRowCount + 1; ++j) {
-            if (a.A(i, j) != b.A(i, j) || std::signbit(a.A(i, j)) != std::signbit(b.A(i, j))) {
+            if (!a.Typed(i, j).SameAs(b.Typed(i, j))) {
                 return false;
             }
         }

@@ -13,7 +13,15 @@
 // StepsNewFractionForm is the same change in the Fraction form.
 // StepsRecomputed is one exact elimination of that system, what each such
 // change cost while the window recomputed its steps.
+//
+// OpenFractions opens and shows a 25 x 25 system of fractions with 6-digit
+// numerators and denominators, OpenDecimals the same with 6-digit decimals:
+// reading the file, the 80-bit elimination and the refresh of the grids
+// (exact results off: their cost is exact_bench's).
 
+#include "core/entry_rule.h"
+#include "core/equation_state.h"
+#include "files/equation_file.h"
 #include "session/session_steps.h"
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
@@ -272,6 +280,44 @@ void ExactBurstOfSolves(benchmark::State& state) {
 }
 BENCHMARK(ExactBurstOfSolves)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+void OpenAndShow(benchmark::State& state, bool fractions) {
+    const QTemporaryDir folder;
+    const auto window = std::make_unique<TMainWindow>(
+        kovrin::WindowSetup{folder.filePath(QStringLiteral("kovrin.ini")), {'.', ','}});
+    window->show();
+    kovrin::Session& session = window->Model();
+    session.SetExactEnabled(false);
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> part(100000, 999999);
+    kovrin::EquationState system;
+    system.FRowCount = Order;
+    for (int i = 1; i <= Order; ++i) {
+        for (int j = 1; j <= Order + 1; ++j) {
+            const std::string text = fractions
+                                         ? std::to_string(part(random)) + "/" + std::to_string(part(random))
+                                         : std::to_string(part(random) / 100000.0).substr(0, 7);
+            system.SetTyped(i, j, *kovrin::ReadEntry(text, '.').Value);
+        }
+    }
+    const QString name = folder.filePath(QStringLiteral("system.dat"));
+    kovrin::SaveEquationFile(name.toStdString(), system);
+    for (auto _ : state) {
+        session.Open(name);
+        window->RefreshView();
+        window->FitGrids();
+    }
+}
+
+void OpenFractions(benchmark::State& state) {
+    OpenAndShow(state, true);
+}
+BENCHMARK(OpenFractions)->Unit(benchmark::kMicrosecond);
+
+void OpenDecimals(benchmark::State& state) {
+    OpenAndShow(state, false);
+}
+BENCHMARK(OpenDecimals)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -283,6 +329,7 @@ int main(int argc, char* argv[]) {
                                   {"StepsNewFormPainted", "FullRefreshNewForm"},
                                   {"StepsNewFractionForm", "FullRefreshNewForm"},
                                   {"StepsRecomputed", "FullRefreshNewForm"},
-                                  {"ExactBurstOfSolves", "ExactLoneSolve"}},
+                                  {"ExactBurstOfSolves", "ExactLoneSolve"},
+                                  {"OpenFractions", "OpenDecimals"}},
                                  {"ExactLoneSolve", "ExactBurstOfSolves"});
 }
