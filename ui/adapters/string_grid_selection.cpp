@@ -37,6 +37,37 @@ void PutOnClipboard(const TextBlock& block, const std::optional<TextBlock>& exac
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+// The cells of area (data cells, from 1) as a copy in that form gives them.
+TextBlock CopyBlock(const SessionGridModel& model, const QRect& area, SessionGridModel::CopyForm form) {
+    TextBlock block;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QStringList texts;
+        for (int col = area.left(); col <= area.right(); ++col) {
+            texts << model.CopyText(col, row, form);
+        }
+        block << texts;
+    }
+    return block;
+}
+
+// Their exact values; nothing if a cell has none, since a block only partly
+// exact would pass rounded values off as exact ones.
+std::optional<TextBlock> ExactBlock(const SessionGridModel& model, const QRect& area) {
+    TextBlock block;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QStringList values;
+        for (int col = area.left(); col <= area.right(); ++col) {
+            const std::optional<QString> value = model.ExactCopyText(col, row);
+            if (!value) {
+                return std::nullopt;
+            }
+            values << *value;
+        }
+        block << values;
+    }
+    return block;
+}
+
 // The block on the clipboard, and whether it holds exact values (read with
 // the point) rather than texts in the separators in force.
 std::pair<TextBlock, bool> ClipboardBlock(char decimalSeparator) {
@@ -342,26 +373,7 @@ void StringGrid::Copy(bool all, SessionGridModel::CopyForm form) const {
     if (area.isEmpty()) {
         return;
     }
-    TextBlock block;
-    std::optional<TextBlock> exact = TextBlock();
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        QStringList texts;
-        QStringList values;
-        for (int col = area.left(); col <= area.right(); ++col) {
-            texts << FModel->CopyText(col, row, form);
-            const std::optional<QString> value = FModel->ExactCopyText(col, row);
-            if (!value) {
-                exact.reset();
-            } else if (exact) {
-                values << *value;
-            }
-        }
-        block << texts;
-        if (exact) {
-            *exact << values;
-        }
-    }
-    PutOnClipboard(block, exact);
+    PutOnClipboard(CopyBlock(*FModel, area, form), ExactBlock(*FModel, area));
 }
 
 void StringGrid::CopySystem() const {
