@@ -1,14 +1,15 @@
 // What the user typed is what is solved, pasted and kept, tried on the real
 // window: a refused text stops Solve and Save, pastes that would change
 // values or drop some are refused, full-precision copies read back in the
-// user's locale, file messages say which file and why, and Edit > Undo and
-// Redo walk the user's steps.
+// user's locale, copies reach another window exactly, file messages say
+// which file and why, and Edit > Undo and Redo walk the user's steps.
 
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
 #include "core/rational.h"
+#include "session/clipboard_text.h"
 #include "session/session.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
@@ -52,6 +53,7 @@ private slots:
     void exactValuesGoFromWindowToWindow_data();
     void exactValuesGoFromWindowToWindow();
     void oneExactValueIsTypedInTheOtherWindowsSeparator();
+    void aBlockWithARefusedTextGoesAsTextAlone();
     void pastedFractionTextsAreReadExactly();
     void fileMessagesNameTheFileAndTheReason_data();
     void fileMessagesNameTheFileAndTheReason();
@@ -342,6 +344,23 @@ void TypedKeptTest::oneExactValueIsTypedInTheOtherWindowsSeparator() {
     QVERIFY(other->State().Typed(2, constant).Exact() == FWindow->State().Typed(1, 2).Exact());
     QCOMPARE(Component<StringGrid>(other.get(), "GridInpVector")->Editor()->text(),
              QStringLiteral("0,1000000000000000000001"));
+}
+
+void TypedKeptTest::aBlockWithARefusedTextGoesAsTextAlone() {
+    FillExactValues();
+    Type("GridInpMatrix", 2, 2, QStringLiteral("1,5"));
+    StringGrid* matrix = Grid("GridInpMatrix");
+    matrix->SelectAllCells();
+    Run("MnuEditCopy");
+    // The value the cell still holds is not what the user sees there, so no
+    // exact value goes, and the pasted text is refused as the cell is.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(!data->hasFormat(QString::fromLatin1(ExactValuesMime)));
+    QVERIFY(data->text().endsWith(QStringLiteral("\t1,5\n")));
+    PasteInto(*FWindow, "GridInpMatrix", 1, 1);
+    QCOMPARE(FBoxes->Texts(),
+             QStringList{QStringLiteral("Nothing was pasted: the value in row 2, column 2 of "
+                                        "the pasted text is not a number: \"1,5\"")});
 }
 
 void TypedKeptTest::pastedFractionTextsAreReadExactly() {
