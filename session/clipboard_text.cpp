@@ -97,7 +97,7 @@ TextBlock ExactValuesBlock(const QByteArray& data) {
         return block;
     }
     QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
-    // Every row ends in a line feed, so the last split part is no row.
+    // Every row ends in a line feed, so nothing follows the last one.
     if (lines.constLast().isEmpty()) {
         lines.removeLast();
     }
