@@ -82,6 +82,36 @@ QString HtmlTable(const TextBlock& rows) {
     return html;
 }
 
+QByteArray ExactValuesData(const TextBlock& rows) {
+    QString text;
+    for (const QStringList& row : rows) {
+        text += row.join(QLatin1Char('\t'));
+        text += QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+TextBlock ExactValuesBlock(const QByteArray& data) {
+    TextBlock block;
+    if (data.isEmpty()) {
+        return block;
+    }
+    QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+    // Every row ends in a line feed, so nothing follows the last one.
+    if (lines.constLast().isEmpty()) {
+        lines.removeLast();
+    }
+    for (const QString& line : lines) {
+        block.append(line.split(QLatin1Char('\t')));
+    }
+    return block;
+}
+
+QString ExactValueTyped(const QString& value, char decimalSeparator) {
+    QString typed = value;
+    return typed.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+}
+
 TextBlock SystemBlock(const EquationState& state, char decimalSeparator) {
     TextBlock block;
     const int n = state.FRowCount;

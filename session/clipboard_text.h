@@ -11,6 +11,7 @@
 #include "core/extended.h"
 #include "core/quotient.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,21 @@ QString FullPrecisionText(Extended value, char decimalSeparator);
 // The same rows as an HTML table, one cell per value (the values escaped),
 // which spreadsheets paste as cells without asking how to split them.
 QString HtmlTable(const TextBlock& rows);
+
+// Copies between KOVRIN windows go exact, beside the text for other programs,
+// under a MIME type of the program's own. Its data is UTF-8 text: each row of
+// the block ended by a line feed, the values of a row separated by tabs, each
+// value as the entry rule reads it back exactly with the point as the decimal
+// mark ("1/3", "0.1000000000000000000001", "-1.5E-600", "-0"); the point
+// appears in no other role, whatever the separators of the window that wrote
+// it. A block has at least one row; an empty value is a cell without one.
+inline constexpr const char* ExactValuesMime = "application/x-kovrin-values";
+QByteArray ExactValuesData(const TextBlock& rows);
+// The block back; empty for empty data.
+TextBlock ExactValuesBlock(const QByteArray& data);
+// One value of that data as typed in a window with decimalSeparator, where
+// a single value goes into the cell editor.
+QString ExactValueTyped(const QString& value, char decimalSeparator);
 
 // The N x (N+1) coefficients and constants of the state's order, row by row,
 // each at full precision: pasted back at the first cell it gives the system

@@ -97,19 +97,72 @@ QString Session::ExactEntryText(const TypedValue& value) const {
 }
 
 QString Session::ExactResultText(int row, int col) const {
+    return ExactResultText(row, col, FSeparators.Decimal).value_or(QString());
+}
+
+std::optional<Rational> Session::ExactResult(int row, int col) const {
     if (const GeneralSolution* general = General()) {
         if (col >= SolutionColumns() || general->Particular.empty()) {
-            return {};
+            return std::nullopt;
         }
         const auto i = static_cast<std::size_t>(row - 1);
-        const Rational& value =
-            col == 0 ? general->Particular[i] : general->Basis[static_cast<std::size_t>(col - 1)][i];
-        return QString::fromStdString(EntryTextOf(value, FSeparators.Decimal));
+        return col == 0 ? general->Particular[i] : general->Basis[static_cast<std::size_t>(col - 1)][i];
     }
     if (!ExactShown()) {
-        return {};
+        return std::nullopt;
     }
-    return QString::fromStdString(EntryTextOf(ExactAt(row, col).Reduced(), FSeparators.Decimal));
+    return ExactAt(row, col).Reduced();
+}
+
+QString Session::ExactEntryText(const TypedValue& value, char decimalSeparator) const {
+    const Rational exact = value.Exact();
+    if (exact.IsZero() && std::signbit(value.Rounded())) {
+        return QStringLiteral("-0");
+    }
+    return QString::fromStdString(EntryTextOf(exact, decimalSeparator));
+}
+
+std::optional<QString> Session::ExactResultText(int row, int col, char decimalSeparator) const {
+    const std::optional<Rational> exact = ExactResult(row, col);
+    if (!exact) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(EntryTextOf(*exact, decimalSeparator));
+}
+
+QString Session::DecimalText(const Rational& value) const {
+    return QString::fromStdString(FormatExact(value, FFormat, FPrecision, FDigits, FSeparators)).trimmed();
+}
+
+QString Session::DecimalEntryText(const TypedValue& value) const {
+    if (FDisplayMode != DisplayFraction) {
+        return EntryText(value).trimmed();
+    }
+    // The Fraction form's format is Automatic already; only its fractions differ.
+    if (const Rational* exact = value.OwnExact()) {
+        return DecimalText(*exact);
+    }
+    return FormatValue(value.Rounded()).trimmed();
+}
+
+QString Session::DecimalResultText(int row, int col) const {
+    const QString shown = General() ? GeneralText(row, col) : ResultText(row, col);
+    if (FDisplayMode != DisplayFraction) {
+        return shown.trimmed();
+    }
+    const std::optional<Rational> exact = ExactResult(row, col);
+    return exact ? DecimalText(*exact) : shown.trimmed();
+}
+
+QString Session::FractionEntryText(const TypedValue& value) const {
+    return QString::fromStdString(FormatFraction(value.Exact(), FPrecision, FSeparators)).trimmed();
+}
+
+QString Session::FractionResultText(int row, int col) const {
+    if (const std::optional<Rational> exact = ExactResult(row, col)) {
+        return QString::fromStdString(FormatFraction(*exact, FPrecision, FSeparators)).trimmed();
+    }
+    return DecimalResultText(row, col);
 }
 
 QString Session::EditText(const TypedValue& value) const {
@@ -276,6 +329,10 @@ bool Session::SetEntry(int row, int col, const QString& text) {
 
 Session::PasteOutcome Session::Paste(int row, int col, const TextBlock& block) {
     return FDocument.Paste(row, col, block, FSeparators.Decimal);
+}
+
+Session::PasteOutcome Session::PasteExact(int row, int col, const TextBlock& block) {
+    return FDocument.Paste(row, col, block, '.');
 }
 
 void Session::RestoreEntry(int row, int col, const TypedValue& value, const QString* refused) {

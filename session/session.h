@@ -127,6 +127,23 @@ public:
     // without exact results): what the hint of a value shown rounded gives.
     QString ExactEntryText(const TypedValue& value) const;
     QString ExactResultText(int row, int col) const;
+    // The same with decimalSeparator as the mark, for the copies between
+    // windows whose separators may differ; an element's negative zero is
+    // "-0", so that it comes back with its sign; nothing for a result
+    // without exact results.
+    QString ExactEntryText(const TypedValue& value, char decimalSeparator) const;
+    std::optional<QString> ExactResultText(int row, int col, char decimalSeparator) const;
+    // A value as a copy gives it to other programs, without the sign blank:
+    // the display options in force, but the Fraction form as Automatic
+    // without the approximate mark, since a spreadsheet reads "7/3" as a
+    // date. col as in ExactResultText.
+    QString DecimalEntryText(const TypedValue& value) const;
+    QString DecimalResultText(int row, int col) const;
+    // A value as a reduced fraction whatever the form in force, without the
+    // sign blank; where the Fraction form shows a rounded decimal its mark
+    // stays. A result without exact results gives its decimal text.
+    QString FractionEntryText(const TypedValue& value) const;
+    QString FractionResultText(int row, int col) const;
     // Whether results are shown, and the texts of them in the display
     // options in force, exact where exact results are there. col 0 is the
     // solution, 1..N the inverse's columns.
@@ -231,6 +248,9 @@ public:
     // outcome. A refused block stores nothing at all. Announces Input.
     using PasteOutcome = EquationDocument::PasteOutcome;
     PasteOutcome Paste(int row, int col, const TextBlock& block);
+    // The same for exact values as ExactEntryText writes them with the point
+    // as the mark, whatever the separator in force.
+    PasteOutcome PasteExact(int row, int col, const TextBlock& block);
     // Puts a value back exactly as it was, as an editor's Escape does, with
     // the refused text the cell showed then (null: none).
     void RestoreEntry(int row, int col, const TypedValue& value, const QString* refused = nullptr);
@@ -273,6 +293,9 @@ private:
     SolveAnswer Eliminated(Changes what);
     bool ExactShown() const { return FEngine.Exact() != nullptr; }
     QString ExactValueText(const Rational& value) const;
+    // The reduced exact result (col as in ExactResultText), if there is one.
+    std::optional<Rational> ExactResult(int row, int col) const;
+    QString DecimalText(const Rational& value) const;
     const Quotient& ExactAt(int row, int col) const;
     Extended RoundedAt(int row, int col) const;
     QString ExactText(const Quotient& value) const;

@@ -195,6 +195,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Getoonde resultaten",
     "Een breuk kan geen 0 onder de streep hebben; de cel bevat nog %1",
     "Afgerond; de exacte waarde is %1",
+    "Kopi\u00ebren als &breuken",
 });
 
 } // namespace kovrin

@@ -203,6 +203,7 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Results shown",
     "A fraction cannot have 0 below the line; the cell still holds %1",
     "Rounded; the exact value is %1",
+    "Copy as &fractions",
 });
 
 } // namespace kovrin

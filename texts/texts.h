@@ -204,6 +204,8 @@ enum class TextId : int {
     HintZeroDenominator,
     // the hint of a value shown rounded in the Fraction form; %1: its exact fraction
     HintExactValue,
+    // the Edit menu's copy of the selected values as reduced fractions
+    MenuEditCopyFractions,
     Count
 };
 

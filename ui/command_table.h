@@ -35,6 +35,7 @@ enum class CommandId : int {
     EditUndo,
     EditRedo,
     EditCopy,
+    EditCopyFractions,
     EditPaste,
     EditCopySystem,
     EditSelectAll,

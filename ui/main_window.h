@@ -256,6 +256,7 @@ private:
     StringGrid& EditGrid() const;
     void FollowGridFocus(QObject* watched);
     void MnuEditCopyClick();
+    void MnuEditCopyFractionsClick();
     void MnuEditPasteClick();
     void MnuEditCopySystemClick();
     void MnuEditSelectAllClick();

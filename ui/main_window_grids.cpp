@@ -65,7 +65,11 @@ void TMainWindow::FollowGridFocus(QObject* watched) {
 }
 
 void TMainWindow::MnuEditCopyClick() {
-    EditGrid().Copy(false, false);
+    EditGrid().Copy(false, SessionGridModel::CopyForm::Shown);
+}
+
+void TMainWindow::MnuEditCopyFractionsClick() {
+    EditGrid().Copy(false, SessionGridModel::CopyForm::Fractions);
 }
 
 void TMainWindow::MnuEditPasteClick() {

@@ -52,6 +52,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClipboardSplit, testing::ValuesIn(kSplits),
                              return std::string(param.param.name);
                          });
 
+TEST(ExactValues, BlocksComeBackAsTheyWent) {
+    const TextBlock blocks[] = {
+        {{"1/3"}},
+        {{"1/3", "0.1000000000000000000001", "-1.5E-600"}, {"-0", "-2/7", "7"}},
+        // A cell without a value stays an empty value in its place.
+        {{"", "2"}, {"3", ""}},
+        {{""}},
+    };
+    for (const TextBlock& block : blocks) {
+        EXPECT_EQ(ExactValuesBlock(ExactValuesData(block)), block);
+    }
+    EXPECT_EQ(ExactValuesBlock(QByteArray()), TextBlock());
+}
+
+TEST(ExactValues, EveryRowEndsInALineFeedAndValuesAreTabSeparated) {
+    // A single value too: unlike the text for other programs, the data is
+    // read by this program alone, which needs no spreadsheet's habits.
+    EXPECT_EQ(ExactValuesData({{"1/3"}}), QByteArray("1/3\n"));
+    EXPECT_EQ(ExactValuesData({{"1", "-2.5"}, {"3E-7", "4"}}), QByteArray("1\t-2.5\n3E-7\t4\n"));
+}
+
+TEST(ExactValues, ASingleValueIsTypedWithTheSeparatorInForce) {
+    EXPECT_EQ(ExactValueTyped(QStringLiteral("0.1000000000000000000001"), ','),
+              QStringLiteral("0,1000000000000000000001"));
+    EXPECT_EQ(ExactValueTyped(QStringLiteral("-1.5E-600"), ','), QStringLiteral("-1,5E-600"));
+    EXPECT_EQ(ExactValueTyped(QStringLiteral("-2/7"), ','), QStringLiteral("-2/7"));
+    EXPECT_EQ(ExactValueTyped(QStringLiteral("0.25"), '.'), QStringLiteral("0.25"));
+}
+
 TEST(ClipboardJoin, OneCellAloneAndRowsWithLineEnds) {
     EXPECT_EQ(JoinClipboardText({{"0.6"}}), QStringLiteral("0.6"));
     EXPECT_EQ(JoinClipboardText({{"0.6", "-0.2"}}), QStringLiteral("0.6\t-0.2\n"));

@@ -139,6 +139,46 @@ TEST_F(ExactSession, FractionFormForResultsAutomaticForEntries) {
     EXPECT_EQ(session.Source(), ResultSource::RoundedSwitchedOff);
 }
 
+TEST_F(ExactSession, CopiesGiveDecimalsForOtherProgramsAndExactValuesForKovrin) {
+    Enter(2, {"2", "1", "3", "1", "3", "5"});
+    ASSERT_TRUE(session.Solve());
+    session.SetDisplayMode(DisplayFraction);
+    session.SetDecimalSeparator(',');
+    const auto typed = [](const char* text) { return *ReadEntry(text, '.').Value; };
+    struct Case {
+        TypedValue value;
+        const char* decimal;
+        const char* fraction;
+        const char* exact;
+    };
+    const Case entries[] = {
+        {typed("1/3"), "0,333333", "1/3", "1/3"},
+        {typed("-2/7"), "-0,285714", "-2/7", "-2/7"},
+        // Too long for the precision: the fraction shown rounded keeps its mark.
+        {typed("0.1000000000000000000001"), "0,1", "\u2248 0,1", "0.1000000000000000000001"},
+        {typed("-0"), "0", "0", "-0"},
+    };
+    for (const Case& c : entries) {
+        EXPECT_EQ(session.DecimalEntryText(c.value), QString::fromUtf8(c.decimal)) << c.exact;
+        EXPECT_EQ(session.FractionEntryText(c.value), QString::fromUtf8(c.fraction)) << c.exact;
+        EXPECT_EQ(session.ExactEntryText(c.value, '.'), QString::fromUtf8(c.exact));
+    }
+    // The solution 4/5, 7/5 and the inverse's -1/5.
+    EXPECT_EQ(session.DecimalResultText(1, 0), QStringLiteral("0,8"));
+    EXPECT_EQ(session.FractionResultText(2, 0), QStringLiteral("7/5"));
+    EXPECT_EQ(session.FractionResultText(1, 2), QStringLiteral("-1/5"));
+    EXPECT_EQ(session.ExactResultText(1, 2, '.'), QStringLiteral("-0.2"));
+    // Outside the Fraction form a copy is the text shown.
+    session.SetDisplayMode(DisplayFixedPoint);
+    EXPECT_EQ(session.DecimalResultText(1, 0), session.ResultText(1, 0).trimmed());
+    EXPECT_EQ(session.DecimalEntryText(typed("1/3")), QStringLiteral("0,3333"));
+    // Without exact results only the text can go.
+    session.SetExactEnabled(false);
+    ASSERT_TRUE(session.Solve());
+    EXPECT_FALSE(session.ExactResultText(1, 0, '.').has_value());
+    EXPECT_EQ(session.FractionResultText(1, 0), QStringLiteral("0,8000"));
+}
+
 TEST_F(ExactSession, SwitchFollowsTheSettingsAndReworksTheResultsShown) {
     Settings stored;
     stored.Exact = false;

@@ -7,6 +7,7 @@
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_fixture.h"
 
+#include "session/clipboard_text.h"
 #include "ui/adapters/radio_group.h"
 #include "ui/adapters/status_panels.h"
 #include "ui/main_window.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -145,7 +147,16 @@ void AnswerKindsTest::generalSolutionIsCopied() {
     solution->setFocus();
     QTest::keyClick(solution, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(solution, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-1/3\t1\n2/3\t-2\n0\t1\n"));
+    // Shown as fractions, but a spreadsheet would take "2/3" for a date: it
+    // gets decimals, another KOVRIN window the exact values.
+    const QString decimals = QStringLiteral("-0.333333\t1\n0.666667\t-2\n0\t1\n");
+    const QString fractions = QStringLiteral("-1/3\t1\n2/3\t-2\n0\t1\n");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), decimals);
+    QVERIFY(data->html().contains(QStringLiteral("<td>0.666667</td>")));
+    QCOMPARE(QString::fromUtf8(data->data(QString::fromLatin1(ExactValuesMime))), fractions);
+    Run("MnuEditCopyFractions");
+    QCOMPARE(QGuiApplication::clipboard()->text(), fractions);
     const QPoint first = solution->visualRect(solution->model()->index(0, 0)).center();
     PickFromMenu(solution->viewport(), first, QStringLiteral("Copy with full precision"));
     QCOMPARE(QGuiApplication::clipboard()->text(),

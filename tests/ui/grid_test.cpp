@@ -336,8 +336,8 @@ void GridTest::editMenuActsOnTheGridLastFocused() {
         if (!item->isSeparator())
             items << item->objectName();
     }
-    QCOMPARE(items, (QStringList{"MnuEditUndo", "MnuEditRedo", "MnuEditCopy", "MnuEditPaste",
-                                 "MnuEditCopySystem", "MnuEditSelectAll"}));
+    QCOMPARE(items, (QStringList{"MnuEditUndo", "MnuEditRedo", "MnuEditCopy", "MnuEditCopyFractions",
+                                 "MnuEditPaste", "MnuEditCopySystem", "MnuEditSelectAll"}));
     auto* paste = Find<QAction>("MnuEditPaste");
     StringGrid* inverse = Grid("GridInverse");
     QTest::mouseClick(inverse->viewport(), Qt::LeftButton, {},

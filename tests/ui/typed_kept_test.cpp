@@ -1,13 +1,17 @@
 // What the user typed is what is solved, pasted and kept, tried on the real
 // window: a refused text stops Solve and Save, pastes that would change
 // values or drop some are refused, full-precision copies read back in the
-// user's locale, file messages say which file and why, and Edit > Undo and
-// Redo walk the user's steps.
+// user's locale, copies reach another window exactly, file messages say
+// which file and why, and Edit > Undo and Redo walk the user's steps.
 
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
+#include "core/rational.h"
+#include "session/clipboard_text.h"
+#include "session/session.h"
+#include "ui/adapters/radio_group.h"
 #include "ui/adapters/spin_edit.h"
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
@@ -19,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +50,11 @@ private slots:
     void blockThatDoesNotFitIsRefusedWhole();
     void fullPrecisionCopiesReadBackInTheLocale();
     void copySystemPastesBackAsTheSameSystem();
+    void exactValuesGoFromWindowToWindow_data();
+    void exactValuesGoFromWindowToWindow();
+    void oneExactValueIsTypedInTheOtherWindowsSeparator();
+    void aBlockWithARefusedTextGoesAsTextAlone();
+    void pastedFractionTextsAreReadExactly();
     void fileMessagesNameTheFileAndTheReason_data();
     void fileMessagesNameTheFileAndTheReason();
     void shortAndLongFilesAreReportedAndMarked_data();
@@ -59,6 +69,14 @@ private:
         Fill(n, [](int i, int j) { return QString::number(i == j ? 100 : 10 * i + j); });
     }
     void PasteAt(const char* grid, int col, int row, const QString& text);
+    // Order 2 shown in Fixed Point, its values typed in the ways the entry
+    // rule reads exactly, far more digits than shown.
+    void FillExactValues();
+    // A window of its own settings, with the comma as its separator and the
+    // Fraction form, which is to take what this one copied.
+    std::unique_ptr<TMainWindow> OtherWindow() const;
+    // Ctrl+V at a data cell of another window's grid, from the clipboard as it is.
+    static void PasteInto(TMainWindow& window, const char* grid, int col, int row);
 
     std::unique_ptr<ModalAnswerer> FBoxes;
 };
@@ -78,6 +96,33 @@ void TypedKeptTest::PasteAt(const char* grid, int col, int row, const QString& t
     StringGrid* target = Grid(grid);
     target->SetCurrentCell(col, row);
     QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(target->Editor(), Qt::Key_V, Qt::ControlModifier);
+}
+
+void TypedKeptTest::FillExactValues() {
+    QTest::mouseClick(Find<RadioGroup>("GrpNumDisplay")->Item(DisplayFixedPoint), Qt::LeftButton);
+    SetOrder(2);
+    const char* const texts[2][3] = {{"1/3", "0.1000000000000000000001", "-2/7"},
+                                     {"-0", "1.5E-600", "123456789.123456789123"}};
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            QVERIFY(FWindow->Model().SetEntry(i, j, QString::fromLatin1(texts[i - 1][j - 1])));
+        }
+    }
+    FWindow->RefreshView();
+}
+
+std::unique_ptr<TMainWindow> TypedKeptTest::OtherWindow() const {
+    auto other = std::make_unique<TMainWindow>(WindowSetup{Path(QStringLiteral("other.ini")), {',', '.'}});
+    other->show();
+    QTest::mouseClick(Component<RadioGroup>(other.get(), "GrpNumDisplay")->Item(DisplayFraction),
+                      Qt::LeftButton);
+    return other;
+}
+
+void TypedKeptTest::PasteInto(TMainWindow& window, const char* grid, int col, int row) {
+    auto* target = Component<StringGrid>(&window, grid);
+    target->SetCurrentCell(col, row);
     QTest::keyClick(target->Editor(), Qt::Key_V, Qt::ControlModifier);
 }
 
@@ -254,6 +299,79 @@ void TypedKeptTest::copySystemPastesBackAsTheSameSystem() {
         }
     }
     QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("Save changes?")}); // before New
+}
+
+void TypedKeptTest::exactValuesGoFromWindowToWindow_data() {
+    QTest::addColumn<QByteArray>("command");
+    // The columns of the system the copy holds.
+    QTest::addColumn<int>("cols");
+    QTest::newRow("copy") << QByteArray("MnuEditCopy") << 2;
+    QTest::newRow("copy as fractions") << QByteArray("MnuEditCopyFractions") << 2;
+    QTest::newRow("copy system") << QByteArray("MnuEditCopySystem") << 3;
+}
+
+void TypedKeptTest::exactValuesGoFromWindowToWindow() {
+    QFETCH(QByteArray, command);
+    QFETCH(int, cols);
+    FillExactValues();
+    StringGrid* matrix = Grid("GridInpMatrix");
+    matrix->SetCurrentCell(1, 1);
+    matrix->SelectAllCells();
+    Run(command.constData());
+    // Other programs get rounded texts; the exact values go beside them.
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("0.1000000000000000000001")));
+    const std::unique_ptr<TMainWindow> other = OtherWindow();
+    PasteInto(*other, "GridInpMatrix", 1, 1);
+    QCOMPARE(other->State().FRowCount, 2);
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= cols; ++j) {
+            QVERIFY2(other->State().Typed(i, j).Exact() == FWindow->State().Typed(i, j).Exact(),
+                     qPrintable(QStringLiteral("%1,%2").arg(i).arg(j)));
+        }
+    }
+    QVERIFY(std::signbit(other->State().A(2, 1)));
+    QVERIFY(FBoxes->Texts().isEmpty());
+}
+
+void TypedKeptTest::oneExactValueIsTypedInTheOtherWindowsSeparator() {
+    FillExactValues();
+    Grid("GridInpMatrix")->SetCurrentCell(2, 1);
+    Run("MnuEditCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.1000"));
+    const std::unique_ptr<TMainWindow> other = OtherWindow();
+    PasteInto(*other, "GridInpVector", 1, 2);
+    const int constant = other->State().FRowCount + 1;
+    QVERIFY(other->State().Typed(2, constant).Exact() == FWindow->State().Typed(1, 2).Exact());
+    QCOMPARE(Component<StringGrid>(other.get(), "GridInpVector")->Editor()->text(),
+             QStringLiteral("0,1000000000000000000001"));
+}
+
+void TypedKeptTest::aBlockWithARefusedTextGoesAsTextAlone() {
+    FillExactValues();
+    Type("GridInpMatrix", 2, 2, QStringLiteral("1,5"));
+    StringGrid* matrix = Grid("GridInpMatrix");
+    matrix->SelectAllCells();
+    Run("MnuEditCopy");
+    // The value the cell still holds is not what the user sees there, so no
+    // exact value goes, and the pasted text is refused as the cell is.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(!data->hasFormat(QString::fromLatin1(ExactValuesMime)));
+    QVERIFY(data->text().endsWith(QStringLiteral("\t1,5\n")));
+    PasteInto(*FWindow, "GridInpMatrix", 1, 1);
+    QCOMPARE(FBoxes->Texts(),
+             QStringList{QStringLiteral("Nothing was pasted: the value in row 2, column 2 of "
+                                        "the pasted text is not a number: \"1,5\"")});
+}
+
+void TypedKeptTest::pastedFractionTextsAreReadExactly() {
+    SetOrder(2);
+    // A single value goes through the cell editor, a block through the document.
+    PasteAt("GridInpMatrix", 1, 1, QStringLiteral("1/3"));
+    PasteAt("GridInpMatrix", 1, 2, QStringLiteral("-2/7\t1.5/4"));
+    const EquationState& state = FWindow->State();
+    QVERIFY(state.Typed(1, 1).Exact() == Rational(1, 3));
+    QVERIFY(state.Typed(2, 1).Exact() == Rational(-2, 7));
+    QVERIFY(state.Typed(2, 2).Exact() == Rational(3, 8));
 }
 
 void TypedKeptTest::fileMessagesNameTheFileAndTheReason_data() {

@@ -58,6 +58,10 @@ int SessionGridModel::ResultColumn(int col) const {
     return FKind == Kind::Solution ? 0 : col;
 }
 
+int SessionGridModel::SessionColumn(int col) const {
+    return FSession.General() ? col - 1 : ResultColumn(col);
+}
+
 int SessionGridModel::ElementColumn(int col) const {
     return FKind == Kind::Constants ? FSession.State().FRowCount + 1 : col;
 }
@@ -268,9 +272,8 @@ QString SessionGridModel::Hint(int col, int row) const {
     }
     const bool inside = row >= 1 && row <= FOrder && col >= 1 && col < ColCount();
     if (inside && Cached(col, row).startsWith(QString::fromUtf8(ApproximateMark))) {
-        const QString exact =
-            Input() ? FSession.ExactEntryText(Entry(col, row))
-                    : FSession.ExactResultText(row, FSession.General() ? col - 1 : ResultColumn(col));
+        const QString exact = Input() ? FSession.ExactEntryText(Entry(col, row))
+                                      : FSession.ExactResultText(row, SessionColumn(col));
         return Wording(TextId::HintExactValue).arg(exact);
     }
     if (FStale && !Input() && row >= 1 && row <= FOrder && col >= 1 && col < ColCount() &&
@@ -298,16 +301,31 @@ QVariant SessionGridModel::Mark(int col, int row, int role) const {
     }
 }
 
-QString SessionGridModel::CopyText(int col, int row, bool fullPrecision) const {
+QString SessionGridModel::CopyText(int col, int row, CopyForm form) const {
     if (row < 1 || row > FOrder || col < 1 || col >= ColCount()) {
         return {};
-    }
-    if (!fullPrecision) {
-        return CopiedText(Cached(col, row));
     }
     Extended value = 0;
     if (!Source(col, row, value)) {
         return {};
+    }
+    const QString* refused = RefusedText(col, row);
+    if (refused && form != CopyForm::FullPrecision) {
+        return CopiedText(*refused);
+    }
+    switch (form) {
+    case CopyForm::Shown:
+        // Outside the Fraction form the copy is what the cell shows, as typed.
+        if (FSession.DisplayMode() != DisplayFraction) {
+            return CopiedText(Cached(col, row));
+        }
+        return Input() ? FSession.DecimalEntryText(Entry(col, row))
+                       : FSession.DecimalResultText(row, SessionColumn(col));
+    case CopyForm::Fractions:
+        return Input() ? FSession.FractionEntryText(Entry(col, row))
+                       : FSession.FractionResultText(row, SessionColumn(col));
+    case CopyForm::FullPrecision:
+        break;
     }
     if (Input()) {
         return FullPrecisionText(value, DecimalSeparator());
@@ -316,8 +334,36 @@ QString SessionGridModel::CopyText(int col, int row, bool fullPrecision) const {
                               : FSession.ResultFullPrecision(row, ResultColumn(col));
 }
 
+std::optional<QString> SessionGridModel::ExactCopyText(int col, int row) const {
+    if (row < 1 || row > FOrder || col < 1 || col >= ColCount() || Refused(col, row)) {
+        return std::nullopt;
+    }
+    if (Input()) {
+        return FSession.ExactEntryText(Entry(col, row), '.');
+    }
+    Extended value = 0;
+    if (!Source(col, row, value)) {
+        return std::nullopt;
+    }
+    return FSession.ExactResultText(row, SessionColumn(col), '.');
+}
+
 TextBlock SessionGridModel::SystemTexts() const {
     return SystemBlock(FSession.State(), DecimalSeparator());
+}
+
+TextBlock SessionGridModel::SystemExactTexts() const {
+    const EquationState& state = FSession.State();
+    const int n = state.FRowCount;
+    TextBlock block;
+    for (int i = 1; i <= n; ++i) {
+        QStringList row;
+        for (int j = 1; j <= n + 1; ++j) {
+            row << FSession.ExactEntryText(state.Typed(i, j), '.');
+        }
+        block << row;
+    }
+    return block;
 }
 
 void SessionGridModel::EndEditing() {
@@ -326,11 +372,12 @@ void SessionGridModel::EndEditing() {
     }
 }
 
-Session::PasteOutcome SessionGridModel::Paste(int col, int row, const TextBlock& block) {
+Session::PasteOutcome SessionGridModel::Paste(int col, int row, const TextBlock& block, bool exact) {
     if (!FEditable) {
         return {};
     }
-    return FEditable->Paste(row, ElementColumn(col), block);
+    return exact ? FEditable->PasteExact(row, ElementColumn(col), block)
+                 : FEditable->Paste(row, ElementColumn(col), block);
 }
 
 SessionGridModel::Arrival SessionGridModel::Remember(int col, int row) const {

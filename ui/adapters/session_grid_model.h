@@ -19,7 +19,8 @@
 // colours with a hint naming the value the element still holds; while the
 // view calls the results stale, the result cells show in the stale colour
 // with a hint saying so. Copy texts are the shown texts as a spreadsheet
-// takes them, or the values held at full precision.
+// takes them (decimals for fractions), the values held at full precision or
+// reduced fractions, and beside them the exact values for another window.
 //
 // The headers follow fixed rules that need no translation: "* X1 +" over the
 // coefficient columns (the last one of order N without the plus), the row
@@ -76,16 +77,28 @@ public:
     bool Refused(int col, int row) const;
     // The hint of a data cell; empty for an unmarked one.
     QString Hint(int col, int row) const;
-    // A data cell as it goes to the clipboard: its shown text, or the value
-    // it holds at full precision (empty for a result not there).
-    QString CopyText(int col, int row, bool fullPrecision) const;
-    // The system's coefficients and constants at full precision.
+    // How a copy gives the cells to other programs: as shown (decimals in the
+    // Fraction form, which a spreadsheet reads as numbers), the values held at
+    // full precision, or reduced fractions whatever the form shown.
+    enum class CopyForm { Shown, FullPrecision, Fractions };
+    // A data cell as it goes to the clipboard in that form (empty for a
+    // result not there); a refused text goes as shown, but at full precision
+    // the value the element still holds.
+    QString CopyText(int col, int row, CopyForm form) const;
+    // A data cell's exact value as another window reads it back
+    // (ExactValuesMime); nothing for a refused text and for a result without
+    // exact results, which only the text can carry.
+    std::optional<QString> ExactCopyText(int col, int row) const;
+    // The system's coefficients and constants at full precision, and exact.
     TextBlock SystemTexts() const;
+    TextBlock SystemExactTexts() const;
     // The editing of the cell the editor leaves is one undo step.
     void EndEditing();
     // A block of texts pasted with its first value at data cell (col, row)
     // of an editable grid, by Session::Paste.
-    Session::PasteOutcome Paste(int col, int row, const TextBlock& block);
+    // exact: the values as ExactCopyText gives them, else texts in the
+    // separators in force.
+    Session::PasteOutcome Paste(int col, int row, const TextBlock& block, bool exact = false);
 
     // What an input cell showed and held when an editor arrived on it;
     // GiveBack puts both back, the element exactly.
@@ -123,6 +136,9 @@ private:
     // The column a result cell names in the session's results: 0 for the
     // solution, the inverse's own column otherwise.
     int ResultColumn(int col) const;
+    // The column a result cell names in the session's exact or general
+    // results (Session::ExactResultText).
+    int SessionColumn(int col) const;
 
     const Session& FSession;
     Session* FEditable = nullptr;

@@ -33,8 +33,9 @@
 // Clipboard: Copy puts the selection (or all data cells) on the clipboard as
 // tab-separated rows, as the model gives the texts; Ctrl+C copies cells unless
 // the user selected part of the editor's text, which then goes as text. Paste
-// (Ctrl+V, editable grids only) splits the clipboard text: a single value goes
-// into the editor as if typed; a block goes to the model whole, and a refusal
+// (Ctrl+V, editable grids only) takes the exact values another KOVRIN window
+// copied where the clipboard has them, else splits the clipboard text: a
+// single value goes into the editor as if typed; a block goes to the model whole, and a refusal
 // is announced by PasteRefused or PasteTooLarge, the grid showing no message
 // itself. The context menu offers Paste (editable grids), Copy, Copy all,
 // Copy with full precision and, on editable grids, Copy system, in the
@@ -100,13 +101,13 @@ public:
     void SelectTo(int col, int row);
     void SelectAllCells();
 
-    // all: every data cell, else the selection; fullPrecision: the values
-    // held in the exponent form of 18 digits with the decimal separator in
-    // force, else the texts shown. The clipboard gets the cells as text and
-    // as an HTML table.
-    void Copy(bool all, bool fullPrecision) const;
-    // The whole system, coefficients and constants, at full precision
-    // (input grids).
+    // all: every data cell, else the selection, in the form given (full
+    // precision: the exponent form of 18 digits with the decimal separator in
+    // force). The clipboard gets the cells as text and as an HTML table and,
+    // where every cell has an exact value, those values (ExactValuesMime).
+    void Copy(bool all, SessionGridModel::CopyForm form) const;
+    // The whole system, coefficients and constants, at full precision and
+    // exact (input grids).
     void CopySystem() const;
     // Puts the editor on a cell showing a refused text, with that text
     // whole selected and the focus in it.

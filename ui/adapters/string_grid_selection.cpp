@@ -17,18 +17,66 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace kovrin {
 
 namespace {
 
 // Plain text for any program, and an HTML table of the same cells, which
-// spreadsheets paste as cells without an import dialog.
-void PutOnClipboard(const TextBlock& block) {
+// spreadsheets paste as cells without an import dialog; the exact values for
+// another KOVRIN window, where every cell has one.
+void PutOnClipboard(const TextBlock& block, const std::optional<TextBlock>& exact) {
     auto* data = new QMimeData;
     data->setText(JoinClipboardText(block));
     data->setHtml(HtmlTable(block));
+    if (exact) {
+        data->setData(QString::fromLatin1(ExactValuesMime), ExactValuesData(*exact));
+    }
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// The cells of area (data cells, from 1) as a copy in that form gives them.
+TextBlock CopyBlock(const SessionGridModel& model, const QRect& area, SessionGridModel::CopyForm form) {
+    TextBlock block;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QStringList texts;
+        for (int col = area.left(); col <= area.right(); ++col) {
+            texts << model.CopyText(col, row, form);
+        }
+        block << texts;
+    }
+    return block;
+}
+
+// Their exact values; nothing if a cell has none, since a block only partly
+// exact would pass rounded values off as exact ones.
+std::optional<TextBlock> ExactBlock(const SessionGridModel& model, const QRect& area) {
+    TextBlock block;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QStringList values;
+        for (int col = area.left(); col <= area.right(); ++col) {
+            const std::optional<QString> value = model.ExactCopyText(col, row);
+            if (!value) {
+                return std::nullopt;
+            }
+            values << *value;
+        }
+        block << values;
+    }
+    return block;
+}
+
+// The block on the clipboard, and whether it holds exact values (read with
+// the point) rather than texts in the separators in force.
+std::pair<TextBlock, bool> ClipboardBlock(char decimalSeparator) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QString exact = QString::fromLatin1(ExactValuesMime);
+    if (data && data->hasFormat(exact)) {
+        return {ExactValuesBlock(data->data(exact)), true};
+    }
+    return {SplitClipboardText(QGuiApplication::clipboard()->text(), decimalSeparator), false};
 }
 
 } // namespace
@@ -128,7 +176,7 @@ bool StringGrid::GridKey(const QKeyEvent& key) {
         return true;
     }
     if (key.matches(QKeySequence::Copy)) {
-        Copy(false, false);
+        Copy(false, SessionGridModel::CopyForm::Shown);
         return true;
     }
     if (key.matches(QKeySequence::Paste)) {
@@ -320,43 +368,35 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-void StringGrid::Copy(bool all, bool fullPrecision) const {
+void StringGrid::Copy(bool all, SessionGridModel::CopyForm form) const {
     const QRect area = all ? QRect(1, 1, ColCount() - 1, RowCount() - 1) : Selection();
     if (area.isEmpty()) {
         return;
     }
-    TextBlock block;
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        QStringList texts;
-        for (int col = area.left(); col <= area.right(); ++col) {
-            texts << FModel->CopyText(col, row, fullPrecision);
-        }
-        block << texts;
-    }
-    PutOnClipboard(block);
+    PutOnClipboard(CopyBlock(*FModel, area, form), ExactBlock(*FModel, area));
 }
 
 void StringGrid::CopySystem() const {
-    PutOnClipboard(FModel->SystemTexts());
+    PutOnClipboard(FModel->SystemTexts(), FModel->SystemExactTexts());
 }
 
 void StringGrid::Paste() {
     if (!FEditor || Col() < 1 || Row() < 1) {
         return;
     }
-    const TextBlock block =
-        SplitClipboardText(QGuiApplication::clipboard()->text(), FModel->DecimalSeparator());
+    const auto [block, exact] = ClipboardBlock(FModel->DecimalSeparator());
     if (block.isEmpty()) {
         return;
     }
     if (block.size() == 1 && block.front().size() == 1) {
-        if (!block.front().front().isEmpty()) {
-            FEditor->insert(block.front().front());
+        const QString& value = block.front().front();
+        if (!value.isEmpty()) {
+            FEditor->insert(exact ? ExactValueTyped(value, FModel->DecimalSeparator()) : value);
             EditorEdited(FEditor->text());
         }
         return;
     }
-    const Session::PasteOutcome outcome = FModel->Paste(Col(), Row(), block);
+    const Session::PasteOutcome outcome = FModel->Paste(Col(), Row(), block, exact);
     if (outcome.TooLarge) {
         emit PasteTooLarge(outcome);
         return;
@@ -386,10 +426,13 @@ void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
         paste->setShortcut(QKeySequence::Paste);
         menu.addSeparator();
     }
-    QAction* copy = menu.addAction(FModel->Wording(TextId::MenuCopy), this, [this] { Copy(false, false); });
+    using Form = SessionGridModel::CopyForm;
+    QAction* copy =
+        menu.addAction(FModel->Wording(TextId::MenuCopy), this, [this] { Copy(false, Form::Shown); });
     copy->setShortcut(QKeySequence::Copy);
-    menu.addAction(FModel->Wording(TextId::MenuCopyAll), this, [this] { Copy(true, false); });
-    menu.addAction(FModel->Wording(TextId::MenuCopyFullPrecision), this, [this] { Copy(false, true); });
+    menu.addAction(FModel->Wording(TextId::MenuCopyAll), this, [this] { Copy(true, Form::Shown); });
+    menu.addAction(FModel->Wording(TextId::MenuCopyFullPrecision), this,
+                   [this] { Copy(false, Form::FullPrecision); });
     if (FEditor) {
         menu.addAction(FModel->Wording(TextId::MenuCopySystem), this, &StringGrid::CopySystem);
     }
