@@ -19,8 +19,9 @@ EntryReading ReadEntry(std::string_view text, char decimalSeparator) {
         }
         return reading;
     }
-    const auto numerator = ParseEntryDecimal(text.substr(0, slash), decimalSeparator);
-    const auto denominator = ParseEntryDecimal(text.substr(slash + 1), decimalSeparator);
+    // The parts' own roundings play no part: only the quotient's counts.
+    const auto numerator = ParseEntryDecimal(text.substr(0, slash), decimalSeparator, false);
+    const auto denominator = ParseEntryDecimal(text.substr(slash + 1), decimalSeparator, false);
     if (!numerator || !denominator) {
         return reading;
     }
@@ -30,7 +31,7 @@ EntryReading ReadEntry(std::string_view text, char decimalSeparator) {
     }
     Rational quotient(numerator->Exact);
     fmpq_div(quotient.Get(), quotient.Get(), Rational(denominator->Exact).Get());
-    const bool negative = std::signbit(numerator->Rounded) != std::signbit(denominator->Rounded);
+    const bool negative = numerator->Exact.Negative != denominator->Exact.Negative;
     reading.Value = TypedValue::FromExact(quotient, negative);
     if (reading.Value) {
         reading.Fault = EntryFault::None;

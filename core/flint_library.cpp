@@ -14,6 +14,7 @@
 // not listed here has no definition and fails to link.
 #define KOVRIN_FLINT_FUNCTIONS(X)                                                                            \
     X(__gmpz_set)                                                                                            \
+    X(__gmpz_set_ui)                                                                                         \
     X(_fmpq_vec_get_fmpz_vec_fmpz)                                                                           \
     X(_fmpq_vec_init)                                                                                        \
     X(_fmpz_clear_mpz)                                                                                       \
@@ -60,6 +61,7 @@
     X(fmpz_fdiv_q_2exp)                                                                                      \
     X(fmpz_fdiv_qr)                                                                                          \
     X(fmpz_gcd)                                                                                              \
+    X(fmpz_get_si)                                                                                           \
     X(fmpz_get_str)                                                                                          \
     X(fmpz_get_ui)                                                                                           \
     X(fmpz_lcm)                                                                                              \

@@ -121,7 +121,7 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
     return decimal->Rounded;
 }
 
-std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decimalSeparator) {
+std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decimalSeparator, bool round) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') {
@@ -200,11 +200,15 @@ std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decima
         return std::nullopt;
     }
     const long long pointExponent = significantCount + exponent - fractionDigits;
-    const Extended magnitude = DecimalToExtended(significant, pointExponent);
-    if (std::isinf(magnitude)) {
+    if (round) {
+        const Extended magnitude = DecimalToExtended(significant, pointExponent);
+        if (std::isinf(magnitude)) {
+            return std::nullopt;
+        }
+        result.Rounded = negative ? -magnitude : magnitude;
+    } else if (pointExponent > kLargestIntegerDigits) {
         return std::nullopt;
     }
-    result.Rounded = negative ? -magnitude : magnitude;
     significant.erase(significant.find_last_not_of('0') + 1);
     result.Exact.Digits = std::move(significant);
     result.Exact.Exponent = static_cast<int>(pointExponent);

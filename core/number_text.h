@@ -58,12 +58,15 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
 
 // The same reading with the decimal's exact value beside its rounding: the
 // significant digits (no leading or trailing zero, none for a zero) and the
-// exponent of 0.digits, the sign as typed.
+// exponent of 0.digits, the sign as typed. Without `round` the rounding is
+// left out (Rounded holds a zero of the sign typed) and only a value of more
+// than 4933 digits before the point counts as beyond the range.
 struct EntryDecimal {
     Extended Rounded = 0;
     ShortDecimal Exact;
 };
-std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decimalSeparator);
+std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decimalSeparator,
+                                              bool round = true);
 
 // A decimal text in the C form (optional sign, digits, "." and an "e"/"E"
 // exponent; the caller checks that grammar) rounded to the nearest Extended:

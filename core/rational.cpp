@@ -34,11 +34,24 @@ Rational::Rational(const ShortDecimal& decimal) {
     Integer digits;
     Integer power(10);
     const Integer one(1);
-    fmpz_set_str(digits.Get(), decimal.Digits.c_str(), 10);
+    // Up to 19 digits fit a machine word and need no conversion of a string.
+    if (decimal.Digits.size() <= 19) {
+        ulong word = 0;
+        for (const char digit : decimal.Digits) {
+            word = word * 10 + static_cast<ulong>(digit - '0');
+        }
+        fmpz_set_ui(digits.Get(), word);
+    } else {
+        fmpz_set_str(digits.Get(), decimal.Digits.c_str(), 10);
+    }
     if (decimal.Negative) {
         fmpz_neg(digits.Get(), digits.Get());
     }
     const long scale = static_cast<long>(decimal.Exponent) - static_cast<long>(decimal.Digits.size());
+    if (scale == 0) {
+        fmpq_set_fmpz_frac(FValue, digits.Get(), one.Get());
+        return;
+    }
     fmpz_pow_ui(power.Get(), power.Get(), static_cast<unsigned long>(scale < 0 ? -scale : scale));
     if (scale < 0) {
         fmpq_set_fmpz_frac(FValue, digits.Get(), power.Get());

@@ -35,6 +35,38 @@ bool KeepsNoExact(const Rational& exact, Extended rounded) {
     return fmpz_is_one(rest.Get()) && exact == Rational::FromStored(rounded);
 }
 
+// The same rounding for a numerator below 2^63 and a denominator below 2^61
+// (what typed fractions mostly are): in 128-bit integers, without FLINT's
+// general division. Such a quotient lies between 2^-61 and 2^63.
+Extended RoundSmall(uint64_t numerator, uint64_t denominator) {
+    using Wide = unsigned __int128;
+    const int numeratorBits = 64 - __builtin_clzll(numerator);
+    const int denominatorBits = 64 - __builtin_clzll(denominator);
+    // numerator x 2^shift / denominator has 66 or 67 bits, and the shifted
+    // numerator at most 127.
+    const int shift = LDBL_MANT_DIG + 2 - (numeratorBits - denominatorBits);
+    const Wide scaled = static_cast<Wide>(numerator) << shift;
+    Wide quotient = scaled / denominator;
+    bool sticky = scaled % denominator != 0;
+    const int bits = 128 - (static_cast<uint64_t>(quotient >> 64) != 0
+                                ? __builtin_clzll(static_cast<uint64_t>(quotient >> 64))
+                                : 64 + __builtin_clzll(static_cast<uint64_t>(quotient)));
+    const int dropped = bits - (LDBL_MANT_DIG + 1);
+    sticky = sticky || (quotient & ((Wide{1} << dropped) - 1)) != 0;
+    quotient >>= dropped;
+    const bool roundBit = (quotient & 1) != 0;
+    uint64_t significand = static_cast<uint64_t>(quotient >> 1);
+    int exponent = dropped + 1 - shift;
+    if (roundBit && (sticky || (significand & 1U) != 0)) {
+        ++significand;
+        if (significand == 0) {
+            significand = uint64_t{1} << 63;
+            ++exponent;
+        }
+    }
+    return std::ldexp(static_cast<Extended>(significand), exponent);
+}
+
 } // namespace
 
 std::optional<Extended> RoundToExtended(const Rational& value) {
@@ -42,6 +74,13 @@ std::optional<Extended> RoundToExtended(const Rational& value) {
     const fmpz* denominator = fmpq_denref(value.Get());
     if (fmpz_is_zero(numerator)) {
         return Extended{0};
+    }
+    if (fmpz_bits(numerator) < 64 && fmpz_bits(denominator) < 62) {
+        const Extended small =
+            RoundSmall(static_cast<uint64_t>(fmpz_get_si(numerator) < 0 ? -fmpz_get_si(numerator)
+                                                                        : fmpz_get_si(numerator)),
+                       fmpz_get_ui(denominator));
+        return fmpz_sgn(numerator) < 0 ? -small : small;
     }
     Integer magnitude;
     fmpz_abs(magnitude.Get(), numerator);
