@@ -153,7 +153,7 @@ std::optional<TypedValue> TypedValue::FromExact(const Rational& exact, bool nega
 
 TypedValue TypedValue::FromDecimal(Extended rounded, const ShortDecimal& decimal) {
     TypedValue value(rounded);
-    if (decimal.Digits.size() <= kRoundTripDigits && (rounded == 0 || std::isnormal(rounded))) {
+    if (decimal.Digits.empty() || (decimal.Digits.size() <= kRoundTripDigits && std::isnormal(rounded))) {
         return value;
     }
     Rational exact(decimal);

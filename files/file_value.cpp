@@ -93,7 +93,8 @@ std::optional<TypedValue> ParseFileTypedValue(std::string_view token) {
                                           ? token.end()
                                           : token.begin() + static_cast<std::ptrdiff_t>(mantissaEnd),
                                       IsDigit);
-    if (digits <= kShortestDigits && (*rounded == 0 || std::isnormal(*rounded))) {
+    const bool zero = token.substr(0, mantissaEnd).find_first_of("123456789") == std::string_view::npos;
+    if (zero || (digits <= kShortestDigits && std::isnormal(*rounded))) {
         return TypedValue(*rounded);
     }
     const auto decimal = ParseEntryDecimal(token, '.');

@@ -35,7 +35,8 @@ std::filesystem::path ChooseSettingsFile(const std::filesystem::path& programFil
                                          const std::filesystem::path& installedMarker) {
     std::filesystem::path beside = SettingsFileBeside(programFile);
     std::error_code error;
-    const std::filesystem::path tree = std::filesystem::absolute(programFile, error).parent_path().parent_path();
+    const std::filesystem::path tree =
+        std::filesystem::absolute(programFile, error).parent_path().parent_path();
     if (!installedMarker.empty() && std::filesystem::exists(tree / installedMarker, error))
         return perUserFile;
     if (std::filesystem::exists(beside, error) || MayCreateFilesIn(beside.parent_path()))

@@ -2,6 +2,7 @@
 
 #include "core/condition_number.h"
 #include "core/elimination.h"
+#include "core/entry_rule.h"
 #include "core/exact_text.h"
 #include "session/control_rules.h"
 
@@ -83,7 +84,8 @@ QString Session::FormatValue(Extended value) const {
 }
 
 QString Session::EntryText(const TypedValue& value) const {
-    if (FDisplayMode == DisplayFraction) {
+    // A zero needs no fraction: the grids of a new system show without FLINT.
+    if (FDisplayMode == DisplayFraction && (value.Rounded() != 0 || value.OwnExact())) {
         return QString::fromStdString(FormatFraction(value.Exact(), FPrecision, FSeparators));
     }
     if (const Rational* exact = value.OwnExact()) {
@@ -166,10 +168,22 @@ QString Session::FractionResultText(int row, int col) const {
 }
 
 QString Session::EditText(const TypedValue& value) const {
-    if (const Rational* exact = value.OwnExact()) {
-        return QString::fromStdString(EntryTextOf(*exact, FSeparators.Decimal));
+    // An exact value kept, or a fraction shown, opens on the text shown
+    // where that is the value itself, else on every digit of the value.
+    // Any other value opens on its text in the display options, as always.
+    const QString plain = FormatValue(value.Rounded());
+    if (!value.OwnExact() && (FDisplayMode != DisplayFraction || value.Rounded() == 0)) {
+        return plain;
     }
-    return FormatValue(value.Rounded());
+    const QString shown = EntryText(value);
+    const EntryReading reading = ReadEntry(shown.toStdString(), FSeparators.Decimal);
+    if (reading.Value && reading.Value->Exact() == value.Exact()) {
+        return shown;
+    }
+    if (!value.OwnExact()) {
+        return plain;
+    }
+    return QString::fromStdString(EntryTextOf(value.Exact(), FSeparators.Decimal));
 }
 
 void Session::ResetDigits(Changes& what) {

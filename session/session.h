@@ -118,9 +118,10 @@ public:
     // one (else the value in the display options in force), and in the
     // Fraction form its reduced fraction.
     QString EntryText(const TypedValue& value) const;
-    // The text an editor opens on: every digit of an exact value kept
-    // ("1/3" where it is no terminating decimal), else the value's text in
-    // the display options in force.
+    // The text an editor opens on: for an exact value kept, the text shown
+    // where it reads back to the value itself, else every digit of it ("1/3"
+    // where it is no terminating decimal); in the Fraction form the fraction
+    // shown; else the value in the display options in force.
     QString EditText(const TypedValue& value) const;
     // Every digit of an element's exact value, and of an exact result (col
     // as in ResultText, or as in GeneralText where General is there; empty

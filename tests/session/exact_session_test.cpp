@@ -378,5 +378,41 @@ TEST_F(ExactSession, ExactValuesSurviveSaveOpenUndoAndRedo) {
     expectTyped("redone");
 }
 
+// What a cell shows and what its editor opens on, by display form: the
+// exact value never hides behind a rounded text in the editor.
+struct EntryShownCase {
+    const char* Name;
+    const char* Typed;
+    int Mode;
+    const char* Shown;
+    const char* Edited;
+};
+
+class EntryShownTest : public ExactSession, public ::testing::WithParamInterface<EntryShownCase> {};
+
+TEST_P(EntryShownTest, ShowsAndEditsTheExactValue) {
+    const EntryShownCase& c = GetParam();
+    session.SetDisplayMode(c.Mode);
+    session.SetPrecision(6);
+    ASSERT_TRUE(session.SetEntry(1, 1, QString::fromUtf8(c.Typed)));
+    const TypedValue value = session.State().Typed(1, 1);
+    EXPECT_EQ(session.EntryText(value), QString::fromUtf8(c.Shown));
+    EXPECT_EQ(session.EditText(value), QString::fromUtf8(c.Edited));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryShownTest,
+    ::testing::Values(
+        EntryShownCase{"ThirdInAutomatic", "1/3", DisplayAutomatic, " 0.333333", "1/3"},
+        EntryShownCase{"ThirdAsFraction", "1/3", DisplayFraction, " 1/3", " 1/3"},
+        EntryShownCase{"HalfAsFraction", "0.5", DisplayFraction, " 1/2", " 1/2"},
+        EntryShownCase{"LongDecimalAllDigits", "0.1000000000000000000001", DisplayAutomatic, " 0.1",
+                       "0.1000000000000000000001"},
+        EntryShownCase{"LongDecimalMarkedAsFraction", "0.1000000000000000000001", DisplayFraction,
+                       "\u2248 0.1", "0.1000000000000000000001"},
+        EntryShownCase{"TinyBelowTheRangeIsNoZero", "1E-4990", DisplayFraction, "\u2248 1E-4990", "1E-4990"},
+        EntryShownCase{"ShortDecimalAsAlways", "0.1234567", DisplayAutomatic, " 0.123457", " 0.123457"}),
+    [](const ::testing::TestParamInfo<EntryShownCase>& param) { return std::string(param.param.Name); });
+
 } // namespace
 } // namespace kovrin

@@ -231,13 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"determinant\": \"123457\", \"solution\": [\"1\", \"1/123457\"], \"inverse\": "
                     "[[\"1\", \"0\"], [\"0\", \"1/123457\"]], \"condition\": \"1.23E+05\"}\n",
                     ""},
-        CommandCase{
-            "CsvFractionsKeepTheirCap",
-            kLongFraction,
-            {"--output", "csv", "--form", "fraction", "--precision", "3"},
-            0,
-            "kind,unique\nrank,2\ndeterminant,\u2248 1.23E5\nsolution,1,\u2248 8.1E-6\ninverse,1,0\ninverse,0,\u2248 8.1E-6\n",
-            ""},
+        CommandCase{"CsvFractionsKeepTheirCap",
+                    kLongFraction,
+                    {"--output", "csv", "--form", "fraction", "--precision", "3"},
+                    0,
+                    "kind,unique\nrank,2\ndeterminant,\u2248 1.23E5\nsolution,1,\u2248 "
+                    "8.1E-6\ninverse,1,0\ninverse,0,\u2248 8.1E-6\n",
+                    ""},
         CommandCase{"RoundedCannotTellTheKind",
                     kOneToNine,
                     {"--no-exact"},
