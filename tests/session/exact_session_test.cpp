@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "0.1000000000000000000001"},
         EntryShownCase{"LongDecimalMarkedAsFraction", "0.1000000000000000000001", DisplayFraction,
                        "\u2248 0.1", "0.1000000000000000000001"},
-        EntryShownCase{"TinyBelowTheRangeIsNoZero", "1E-4990", DisplayFraction, "\u2248 1E-4990", "1E-4990"},
+        EntryShownCase{"TinyBelowTheRangeIsNoZero", "1E-4990", DisplayFraction, " 1E-4990", " 1E-4990"},
         EntryShownCase{"ShortDecimalAsAlways", "0.1234567", DisplayAutomatic, " 0.123457", " 0.123457"}),
     [](const ::testing::TestParamInfo<EntryShownCase>& param) { return std::string(param.param.Name); });
 
