@@ -196,6 +196,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Een breuk kan geen 0 onder de streep hebben; de cel bevat nog %1",
     "Afgerond; de exacte waarde is %1",
     "Kopi\u00ebren als &breuken",
+    "%1, rij %2, kolom %3 bevat \"%4\", een breuk met 0 onder de streep. Verbeter dit eerst.",
 });
 
 } // namespace kovrin

@@ -204,6 +204,7 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "A fraction cannot have 0 below the line; the cell still holds %1",
     "Rounded; the exact value is %1",
     "Copy as &fractions",
+    "%1, row %2, column %3 holds \"%4\", a fraction with 0 below the line. Correct it first.",
 });
 
 } // namespace kovrin

@@ -206,6 +206,8 @@ enum class TextId : int {
     HintExactValue,
     // the Edit menu's copy of the selected values as reduced fractions
     MenuEditCopyFractions,
+    // a refused fraction over 0 stops Solve and Save; %1: the grid, %2: row, %3: column, %4: the text
+    SolveRefusedOverZero,
     Count
 };
 

@@ -112,8 +112,9 @@ bool TMainWindow::InputTextRefused() {
                 if (!grid->Model().Refused(col, row)) {
                     continue;
                 }
+                const bool overZero = grid->Model().RefusedFault(col, row) == EntryFault::ZeroDenominator;
                 ShowMessage(this, Text(TextId::Title),
-                            Text(TextId::SolveRefused)
+                            Text(overZero ? TextId::SolveRefusedOverZero : TextId::SolveRefused)
                                 .arg(Text(caption))
                                 .arg(row)
                                 .arg(col)

@@ -130,17 +130,21 @@ void TypedKeptTest::refusedTextStopsSolve_data() {
     QTest::addColumn<QString>("typed");
     // What the element held after the last key the entry rule took.
     QTest::addColumn<double>("held");
-    QTest::newRow("comma under the point") << "1,5" << 1.0;
-    QTest::newRow("second point") << "4..5" << 4.0;
-    QTest::newRow("blank inside") << "1 000" << 1.0;
-    QTest::newRow("C hexadecimal") << "0x10" << 0.0;
-    QTest::newRow("fraction without denominator") << "1/" << 1.0;
-    QTest::newRow("zero denominator") << "1/0" << 1.0;
+    // Why the message says the text is refused.
+    QTest::addColumn<QString>("why");
+    const QString notANumber = QStringLiteral("which is not a number");
+    QTest::newRow("comma under the point") << "1,5" << 1.0 << notANumber;
+    QTest::newRow("second point") << "4..5" << 4.0 << notANumber;
+    QTest::newRow("blank inside") << "1 000" << 1.0 << notANumber;
+    QTest::newRow("C hexadecimal") << "0x10" << 0.0 << notANumber;
+    QTest::newRow("fraction without denominator") << "1/" << 1.0 << notANumber;
+    QTest::newRow("zero denominator") << "1/0" << 1.0 << QStringLiteral("a fraction with 0 below the line");
 }
 
 void TypedKeptTest::refusedTextStopsSolve() {
     QFETCH(QString, typed);
     QFETCH(double, held);
+    QFETCH(QString, why);
     SetOrder(2);
     for (const auto& [row, col, text] :
          {std::tuple{1, 1, "2"}, {1, 2, "-3"}, {1, 3, "1"}, {2, 1, "1"}, {2, 2, "4"}, {2, 3, "2"}}) {
@@ -157,9 +161,8 @@ void TypedKeptTest::refusedTextStopsSolve() {
     QTest::keyClick(matrix->Editor(), Qt::Key_Return);
     QVERIFY(!FWindow->Model().Rounded().FSolved);
     QCOMPARE(FBoxes->Texts(),
-             QStringList{QStringLiteral("Coefficients, row 1, column 2 holds \"%1\", which is not a number. "
-                                        "Correct it first.")
-                             .arg(typed)});
+             QStringList{QStringLiteral("Coefficients, row 1, column 2 holds \"%1\", %2. Correct it first.")
+                             .arg(typed, why)});
     // The focus is on that cell, with its text selected, ready to be corrected.
     QTRY_COMPARE(QApplication::focusWidget(), matrix->Editor());
     QCOMPARE(QPoint(matrix->Col(), matrix->Row()), QPoint(2, 1));

@@ -259,14 +259,20 @@ bool SessionGridModel::Refused(int col, int row) const {
     return RefusedText(col, row) != nullptr;
 }
 
+EntryFault SessionGridModel::RefusedFault(int col, int row) const {
+    if (!Refused(col, row)) {
+        return EntryFault::None;
+    }
+    return ReadEntry(RefusedText(col, row)->toStdString(), DecimalSeparator()).Fault;
+}
+
 const QString* SessionGridModel::RefusedText(int col, int row) const {
     return Input() ? FSession.RefusedText(row, ElementColumn(col)) : nullptr;
 }
 
 QString SessionGridModel::Hint(int col, int row) const {
     if (Refused(col, row)) {
-        const bool overZero = ReadEntry(RefusedText(col, row)->toStdString(), DecimalSeparator()).Fault ==
-                              EntryFault::ZeroDenominator;
+        const bool overZero = RefusedFault(col, row) == EntryFault::ZeroDenominator;
         return Wording(overZero ? TextId::HintZeroDenominator : TextId::HintNotANumber)
             .arg(FSession.EntryText(Entry(col, row)).trimmed());
     }

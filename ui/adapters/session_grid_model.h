@@ -29,6 +29,7 @@
 // then one column per free unknown, headed by that unknown. A coefficient
 // header beyond N keeps the text of the order it was last shown with.
 
+#include "core/entry_rule.h"
 #include "core/extended.h"
 #include "session/session.h"
 
@@ -75,6 +76,8 @@ public:
     bool Stale() const { return FStale; }
     // A data cell showing a typed text that is no number.
     bool Refused(int col, int row) const;
+    // Why an input cell's text is refused (EntryFault::None when it is not).
+    EntryFault RefusedFault(int col, int row) const;
     // The hint of a data cell; empty for an unmarked one.
     QString Hint(int col, int row) const;
     // How a copy gives the cells to other programs: as shown (decimals in the
