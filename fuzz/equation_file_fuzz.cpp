@@ -39,6 +39,15 @@ bool SameMatrix(const EquationState& a, const EquationState& b) {
     return true;
 }
 
+// The same values as typed: roundings and exact values alike.
+bool SameTyped(const EquationState& a, const EquationState& b) {
+    for (int i = 1; i <= a.FRowCount; ++i)
+        for (int j = 1; j <= a.FRowCount + 1; ++j)
+            if (!a.Typed(i, j).SameAs(b.Typed(i, j)))
+                return false;
+    return SameMatrix(a, b);
+}
+
 // Hands out the bytes in pieces whose sizes come from the data itself, so
 // tokens are split across buffer refills in every way.
 class PieceSource final : public ByteSource {
@@ -99,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string saved = EquationFileText(*state);
     auto opened = std::make_unique<EquationState>();
     Check(ReadEquationData(saved, *opened) == LoadResult::Loaded);
+    // Fractions and long decimals come back as the same rationals.
+    Check(SameTyped(*opened, *state));
     const std::string savedAgain = EquationFileText(*opened);
     Check(savedAgain == saved);
     auto openedAgain = std::make_unique<EquationState>();

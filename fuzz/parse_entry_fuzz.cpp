@@ -7,8 +7,13 @@
 //   - the 18-digit exponent text of an accepted value reads back to a value with
 //     the same text (a negative denormal's "-" aside); only the few values whose 18 digits round beyond the
 //     range (within about 33 units of the largest value) are rejected instead;
-//   - every display text of an accepted value stays within 43 characters.
+//   - every display text of an accepted value stays within 43 characters;
+//   - the cell's rule (decimals and fractions) agrees with the entry rule on
+//     a text without "/", its value's rounding is that of its exact value,
+//     and the editor's text of the exact value reads back to it.
 
+#include "core/entry_rule.h"
+#include "core/exact_text.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -47,7 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (data[0] & 1) == 0 ? kovrin::Separators{'.', ','} : kovrin::Separators{',', '.'};
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
+    const kovrin::EntryReading reading = kovrin::ReadEntry(text, separators.Decimal);
+    if (reading.Value) {
+        const kovrin::Rational exact = reading.Value->Exact();
+        Check(kovrin::RoundToExtended(exact) == std::optional<kovrin::Extended>(reading.Value->Rounded()));
+        const kovrin::EntryReading again = kovrin::ReadEntry(kovrin::EntryTextOf(exact, separators.Decimal),
+                                                             separators.Decimal);
+        Check(again.Value && again.Value->Exact() == exact);
+    }
     const std::optional<kovrin::Extended> value = ParseEntry(text, separators.Decimal);
+    if (text.find('/') == std::string_view::npos) {
+        Check(SameBits(value, reading.Value ? std::optional(reading.Value->Rounded()) : std::nullopt));
+    }
     Check(SameBits(value, ParseEntry(" " + std::string(text) + "  ", separators.Decimal)));
     if (!value) {
         return 0;
