@@ -7,8 +7,9 @@
 //
 // A fraction's sign is the product of its parts' signs; a zero numerator
 // keeps that sign in its rounding ("-0/3" is -0). Refused: any other text, a
-// part of more than 4933 digits before the point, a zero denominator, and a
-// quotient that rounds beyond the Extended range. Never throws except std::bad_alloc;
+// zero denominator, and a quotient that rounds beyond the Extended range;
+// the parts themselves may have any number of digits, so that every reduced
+// fraction written out in full (EntryTextOf) reads back. Never throws except std::bad_alloc;
 // touches FLINT only for a fraction or a decimal of more than 18 digits.
 
 #include "core/typed_value.h"

@@ -145,7 +145,7 @@ std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decima
             return;
         }
         ++significantCount;
-        if (significantCount <= kLargestIntegerDigits) {
+        if (significantCount <= kLargestIntegerDigits || !round) {
             significant.push_back(c);
         }
     };
@@ -192,22 +192,20 @@ std::optional<EntryDecimal> ParseEntryDecimal(std::string_view text, char decima
     if (significantCount == 0) {
         return result;
     }
-    if (significantCount > kLargestIntegerDigits) {
-        return std::nullopt;
-    }
-    if (significantCount == kLargestIntegerDigits &&
-        std::isinf(DecimalToExtended(significant, significantCount))) {
-        return std::nullopt;
-    }
     const long long pointExponent = significantCount + exponent - fractionDigits;
     if (round) {
+        if (significantCount > kLargestIntegerDigits) {
+            return std::nullopt;
+        }
+        if (significantCount == kLargestIntegerDigits &&
+            std::isinf(DecimalToExtended(significant, significantCount))) {
+            return std::nullopt;
+        }
         const Extended magnitude = DecimalToExtended(significant, pointExponent);
         if (std::isinf(magnitude)) {
             return std::nullopt;
         }
         result.Rounded = negative ? -magnitude : magnitude;
-    } else if (pointExponent > kLargestIntegerDigits) {
-        return std::nullopt;
     }
     significant.erase(significant.find_last_not_of('0') + 1);
     result.Exact.Digits = std::move(significant);

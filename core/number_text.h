@@ -59,8 +59,8 @@ std::optional<Extended> ParseEntry(std::string_view text, char decimalSeparator)
 // The same reading with the decimal's exact value beside its rounding: the
 // significant digits (no leading or trailing zero, none for a zero) and the
 // exponent of 0.digits, the sign as typed. Without `round` the rounding is
-// left out (Rounded holds a zero of the sign typed) and only a value of more
-// than 4933 digits before the point counts as beyond the range.
+// left out (Rounded holds a zero of the sign typed) and no value is beyond
+// the range: the digits are kept however many there are.
 struct EntryDecimal {
     Extended Rounded = 0;
     ShortDecimal Exact;

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (reading.Value) {
         const kovrin::Rational exact = reading.Value->Exact();
         Check(kovrin::RoundToExtended(exact) == std::optional<kovrin::Extended>(reading.Value->Rounded()));
-        const kovrin::EntryReading again = kovrin::ReadEntry(kovrin::EntryTextOf(exact, separators.Decimal),
-                                                             separators.Decimal);
+        const kovrin::EntryReading again =
+            kovrin::ReadEntry(kovrin::EntryTextOf(exact, separators.Decimal), separators.Decimal);
         Check(again.Value && again.Value->Exact() == exact);
     }
     const std::optional<kovrin::Extended> value = ParseEntry(text, separators.Decimal);

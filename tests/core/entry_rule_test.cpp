@@ -93,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 false, false}),
     [](const ::testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.Name); });
 
+// A quotient in the range may have parts far beyond it; its text in full
+// (a denominator of 4936 digits) reads back all the same.
+TEST(EntryRule, PartsBeyondTheRangeMakeAQuotientWithinIt) {
+    const EntryReading reading = ReadEntry(",773/3e4932", ',');
+    ASSERT_TRUE(reading.Value);
+    EXPECT_EQ(Text(reading.Value->Exact()), "773/3" + std::string(4935, '0'));
+    EXPECT_GT(reading.Value->Rounded(), 0);
+    const EntryReading again = ReadEntry(EntryTextOf(reading.Value->Exact(), ','), ',');
+    ASSERT_TRUE(again.Value);
+    EXPECT_TRUE(again.Value->SameAs(*reading.Value));
+}
+
 // Quotients of integers below 2^63 are exact Extended operands, and the x87
 // divides them correctly rounded: the reference for random fractions.
 TEST(RoundToExtended, IsTheCorrectlyRoundedQuotient) {
