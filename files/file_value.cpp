@@ -2,6 +2,7 @@
 
 #include "core/entry_rule.h"
 #include "core/number_text.h"
+#include "files/equation_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,8 +98,12 @@ std::optional<TypedValue> ParseFileTypedValue(std::string_view token) {
     if (zero || (digits <= kShortestDigits && std::isnormal(*rounded))) {
         return TypedValue(*rounded);
     }
+    // What the writer writes for a value that keeps no exact value (15
+    // digits of a denormal, say) is read as that value again, so that such
+    // a file is written again byte for byte.
+    const std::string plain = FileValueText(*rounded);
     const auto decimal = ParseEntryDecimal(token, '.');
-    if (!decimal) {
+    if (!decimal || std::string_view(plain).substr(plain.front() == ' ' ? 1 : 0) == token) {
         return TypedValue(*rounded);
     }
     return TypedValue::FromDecimal(*rounded, decimal->Exact);

@@ -283,3 +283,24 @@ TEST(ExactFileValueText, AFileOfExactValuesReadsBackTheSameRationals) {
 
 } // namespace
 } // namespace kovrin
+
+namespace kovrin {
+namespace {
+
+// Tokens at the edges of the range: each written as read and read again is
+// the same value, exact value and all.
+TEST(ExactFileValueText, EdgeTokensReadBackTheSame) {
+    for (const char* token : {"519953198247E-4951", "1E-5000", "-1.18973149535723E+4932", "-0", ".", "E5",
+                              "3.64519953198247E-4951", "1.000000000000000000001E-4940"}) {
+        const auto read = ParseFileTypedValue(token);
+        ASSERT_TRUE(read) << token;
+        const std::string written = FileValueText(*read);
+        const auto again = ParseFileTypedValue(written.front() == ' ' ? written.substr(1) : written);
+        ASSERT_TRUE(again) << token << " -> " << written;
+        EXPECT_TRUE(again->SameAs(*read)) << token << " -> " << written;
+        EXPECT_EQ(FileValueText(*again), written) << token;
+    }
+}
+
+} // namespace
+} // namespace kovrin
