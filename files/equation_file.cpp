@@ -170,8 +170,14 @@ std::string FileValueText(const TypedValue& value) {
     const Rational* exact = value.OwnExact();
     if (!exact)
         return FileValueText(value.Rounded());
-    if (const auto decimal = DecimalOf(*exact))
-        return LongForm(*decimal);
+    // A decimal written as the writer writes the rounding alone would read
+    // back as that rounding (a denormal's 15 digits): such a one goes as a
+    // fraction too.
+    if (const auto decimal = DecimalOf(*exact)) {
+        std::string text = LongForm(*decimal);
+        if (text != FileValueText(value.Rounded()))
+            return text;
+    }
     const std::string numerator = exact->NumeratorText();
     const bool negative = numerator.front() == '-';
     return (negative ? "" : " ") + numerator + '/' + exact->DenominatorText();

@@ -37,8 +37,9 @@ std::string FileValueText(Extended value);
 
 // A cell's value: as above where it keeps no exact value of its own (so
 // every file of decimals is written as it always was); a terminating exact
-// value with all its digits in the same layout; any other as its reduced
-// fraction with the sign on the numerator (" 1/3", "-2/7"). ParseFileTypedValue
+// value with all its digits in the same layout (unless that is the text of
+// its rounding alone, as 15 digits of a denormal may be); any other as its
+// reduced fraction with the sign on the numerator (" 1/3", "-2/7"). ParseFileTypedValue
 // reads each back to the same value.
 std::string FileValueText(const TypedValue& value);
 

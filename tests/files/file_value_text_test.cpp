@@ -304,3 +304,21 @@ TEST(ExactFileValueText, EdgeTokensReadBackTheSame) {
 
 } // namespace
 } // namespace kovrin
+
+namespace kovrin {
+namespace {
+
+// Fifteen digits typed for the least denormal are not the decimal that
+// stands for it, yet they are the text written for it: they go as a fraction.
+TEST(ExactFileValueText, ADecimalThatReadsAsItsRoundingGoesAsAFraction) {
+    const auto typed = ParseFileTypedValue("03.64519953188247E-4951");
+    ASSERT_TRUE(typed && typed->OwnExact());
+    const std::string written = FileValueText(*typed);
+    EXPECT_NE(written.find('/'), std::string::npos);
+    const auto again = ParseFileTypedValue(written.substr(1));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->SameAs(*typed));
+}
+
+} // namespace
+} // namespace kovrin
