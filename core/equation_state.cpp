@@ -31,17 +31,6 @@ void EquationState::SetTyped(int i, int j, const TypedValue& value) {
     }
 }
 
-bool EquationState::AnyOwnExact() const {
-    for (int i = 1; i <= FRowCount; ++i) {
-        for (int j = 1; j <= FRowCount + 1; ++j) {
-            if (Typed(i, j).OwnExact()) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void ClearMatrix(EquationState& state) {
     for (auto& row : state.FMatrix) {
         for (Extended& cell : row) {

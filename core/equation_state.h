@@ -44,8 +44,6 @@ struct EquationState {
     void SetTyped(int i, int j, const TypedValue& value);
     // The exact value of cell (i, j) of A.
     Rational ExactValue(int i, int j) const { return Typed(i, j).Exact(); }
-    // Whether any cell of the order holds an exact value of its own.
-    bool AnyOwnExact() const;
 
     Extended FMatrix[MaxOrder][MatrixColumns] = {};
     // Empty while no cell ever kept an exact value (the common case costs

@@ -94,14 +94,6 @@ QString Session::EntryText(const TypedValue& value) const {
     return FormatValue(value.Rounded());
 }
 
-QString Session::ExactEntryText(const TypedValue& value) const {
-    return QString::fromStdString(EntryTextOf(value.Exact(), FSeparators.Decimal));
-}
-
-QString Session::ExactResultText(int row, int col) const {
-    return ExactResultText(row, col, FSeparators.Decimal).value_or(QString());
-}
-
 std::optional<Rational> Session::ExactResult(int row, int col) const {
     if (const GeneralSolution* general = General()) {
         if (col >= SolutionColumns() || general->Particular.empty()) {

@@ -124,14 +124,11 @@ public:
     // shown; else the value in the display options in force.
     QString EditText(const TypedValue& value) const;
     // Every digit of an element's exact value, and of an exact result (col
-    // as in ResultText, or as in GeneralText where General is there; empty
-    // without exact results): what the hint of a value shown rounded gives.
-    QString ExactEntryText(const TypedValue& value) const;
-    QString ExactResultText(int row, int col) const;
-    // The same with decimalSeparator as the mark, for the copies between
-    // windows whose separators may differ; an element's negative zero is
-    // "-0", so that it comes back with its sign; nothing for a result
-    // without exact results.
+    // as in ResultText, or as in GeneralText where General is there), with
+    // decimalSeparator as the mark: what the hint of a value shown rounded
+    // gives, and what copies between windows (whose separators may differ)
+    // carry. An element's negative zero is "-0", so that it comes back with
+    // its sign; nothing for a result without exact results.
     QString ExactEntryText(const TypedValue& value, char decimalSeparator) const;
     std::optional<QString> ExactResultText(int row, int col, char decimalSeparator) const;
     // A value as a copy gives it to other programs, without the sign blank:

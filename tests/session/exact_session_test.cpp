@@ -123,7 +123,7 @@ TEST_F(ExactSession, TinyDiagonalKeepsItsDeterminant) {
     EXPECT_EQ(session.ResultText(2, 0), QStringLiteral(" 1E3000"));
 }
 
-TEST_F(ExactSession, FractionFormForResultsAutomaticForEntries) {
+TEST_F(ExactSession, FractionFormForExactResultsOnly) {
     Enter(2, {"2", "1", "3", "1", "3", "5"});
     ASSERT_TRUE(session.Solve());
     session.SetDisplayMode(DisplayFraction);

@@ -278,8 +278,10 @@ QString SessionGridModel::Hint(int col, int row) const {
     }
     const bool inside = row >= 1 && row <= FOrder && col >= 1 && col < ColCount();
     if (inside && Cached(col, row).startsWith(QString::fromUtf8(ApproximateMark))) {
-        const QString exact = Input() ? FSession.ExactEntryText(Entry(col, row))
-                                      : FSession.ExactResultText(row, SessionColumn(col));
+        const QString exact =
+            Input()
+                ? FSession.ExactEntryText(Entry(col, row), DecimalSeparator())
+                : FSession.ExactResultText(row, SessionColumn(col), DecimalSeparator()).value_or(QString());
         return Wording(TextId::HintExactValue).arg(exact);
     }
     if (FStale && !Input() && row >= 1 && row <= FOrder && col >= 1 && col < ColCount() &&
