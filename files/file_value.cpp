@@ -19,6 +19,11 @@ bool IsDigit(char c) {
 // Digits that every rounding keeps apart (core/typed_value.h).
 constexpr long kShortestDigits = 18;
 
+// The writer puts an exact decimal's whole exponent in the file, and a value
+// token of 65536 characters can make one of over 100,000; beyond this bound
+// no written value lies, and a token is read as its rounding alone.
+constexpr long kExactExponentBound = 1'000'000;
+
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && IsDigit(text[at]))
         ++at;
@@ -51,6 +56,34 @@ std::size_t FormEnd(std::string_view token, bool& anyMantissaDigit) {
         at = exponentEnd;
     }
     return at;
+}
+
+// The exact decimal of a token already in the number form. The grid's entry
+// rule stops at an exponent of 500 to keep typing cheap; a file keeps the
+// exponent the writer wrote, so the exponent is read here in full.
+std::optional<ShortDecimal> ExactFileDecimal(std::string_view token) {
+    const std::size_t exponentAt = token.find_first_of("Ee");
+    auto decimal = ParseEntryDecimal(token.substr(0, exponentAt), '.', false);
+    if (!decimal) {
+        return std::nullopt;
+    }
+    if (exponentAt == std::string_view::npos) {
+        return decimal->Exact;
+    }
+    std::string_view exponentText = token.substr(exponentAt + 1);
+    const bool negative = exponentText.front() == '-';
+    if (exponentText.front() == '+' || negative) {
+        exponentText.remove_prefix(1);
+    }
+    long exponent = 0;
+    for (const char digit : exponentText) {
+        exponent = exponent * 10 + (digit - '0');
+        if (exponent > kExactExponentBound) {
+            return std::nullopt;
+        }
+    }
+    decimal->Exact.Exponent += static_cast<int>(negative ? -exponent : exponent);
+    return decimal->Exact;
 }
 
 } // namespace
@@ -102,11 +135,11 @@ std::optional<TypedValue> ParseFileTypedValue(std::string_view token) {
     // digits of a denormal, say) is read as that value again, so that such
     // a file is written again byte for byte.
     const std::string plain = FileValueText(*rounded);
-    const auto decimal = ParseEntryDecimal(token, '.');
+    const auto decimal = ExactFileDecimal(token);
     if (!decimal || std::string_view(plain).substr(plain.front() == ' ' ? 1 : 0) == token) {
         return TypedValue(*rounded);
     }
-    return TypedValue::FromDecimal(*rounded, decimal->Exact);
+    return TypedValue::FromDecimal(*rounded, *decimal);
 }
 
 } // namespace kovrin

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,9 +20,13 @@ namespace {
 
 using namespace kovrin;
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
+// Names the line of the property that failed, so a crash report says which
+// (std::source_location is not there with clang 14 and libstdc++ 12).
+void Check(bool condition, int line = __builtin_LINE()) {
+    if (condition)
+        return;
+    std::fprintf(stderr, "property at line %d failed\n", line);
+    std::abort();
 }
 
 bool SameBytes(Extended a, Extended b) {

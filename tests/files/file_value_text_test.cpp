@@ -233,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExactTextCase{"ReducedFraction", "10/15", " 2/3"},
         ExactTextCase{"DecimalFractionAsBefore", "3/8", " 3.75000000000000E-0001"},
         ExactTextCase{"LongDecimalAllDigits", "0.1000000000000000000001", " 1.000000000000000000001E-0001"},
-        ExactTextCase{"LongNegativeDecimal", "-12345678901234567890.5", "-1.23456789012345678905E+0019"}),
+        ExactTextCase{"LongNegativeDecimal", "-12345678901234567890.5", "-1.23456789012345678905E+0019"},
+        ExactTextCase{"BelowTheDenormalsWithAFourDigitExponent", "3.247E-4951/34E51", " 9.55E-5004"},
+        ExactTextCase{"ExponentBeyondWhatACellTakes", "1E-4999/1E4999", " 1.E-9998"}),
     [](const testing::TestParamInfo<ExactTextCase>& param) { return std::string(param.param.Name); });
 
 // Values that keep no exact value are written as they always were.
@@ -307,6 +309,15 @@ TEST(ExactFileValueText, EdgeTokensReadBackTheSame) {
 
 namespace kovrin {
 namespace {
+
+// A mantissa's zeros weigh against a long exponent: the token is read exactly
+// however the two share the value's scale.
+TEST(ExactFileValueText, AManyDigitMantissaWithALongExponentIsReadExactly) {
+    const std::string token = "0." + std::string(5000, '0') + "3E5001";
+    const auto read = ParseFileTypedValue(token);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->SameAs(Exactly("0.3")));
+}
 
 // Fifteen digits typed for the least denormal are not the decimal that
 // stands for it, yet they are the text written for it: they go as a fraction.
