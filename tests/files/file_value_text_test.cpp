@@ -313,10 +313,11 @@ namespace {
 // A mantissa's zeros weigh against a long exponent: the token is read exactly
 // however the two share the value's scale.
 TEST(ExactFileValueText, AManyDigitMantissaWithALongExponentIsReadExactly) {
-    const std::string token = "0." + std::string(5000, '0') + "3E5001";
+    const std::string token = "0." + std::string(5000, '0') + "1000000000000000000001E5000";
     const auto read = ParseFileTypedValue(token);
     ASSERT_TRUE(read);
-    EXPECT_TRUE(read->SameAs(Exactly("0.3")));
+    EXPECT_TRUE(read->OwnExact());
+    EXPECT_TRUE(read->SameAs(Exactly("0.1000000000000000000001")));
 }
 
 // Fifteen digits typed for the least denormal are not the decimal that
