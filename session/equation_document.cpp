@@ -208,6 +208,7 @@ EquationDocument::OpenResult EquationDocument::Open(const QString& name) {
     EquationState read;
     ValueCount count;
     FOpenProblem.reset();
+    FOpenError.reset();
     const QString path = QFileInfo(name).absoluteFilePath();
     try {
         if (LoadEquationFile(NativePath(name), read, &count) != LoadResult::Loaded) {
@@ -217,6 +218,9 @@ EquationDocument::OpenResult EquationDocument::Open(const QString& name) {
     } catch (const NumericInputError& error) {
         FOpenProblem = NumberProblem(path, error);
         return OpenResult::FormatWrong;
+    } catch (const FileError& error) {
+        FOpenError = error;
+        return OpenResult::Unreadable;
     }
     FOpenedCount = count;
     SystemSnapshot after = Snapshot(read, true);

@@ -22,8 +22,8 @@
 // - A new order keeps the top-left coefficients and each kept row's constant
 //   (core/equation_state.h); every other element becomes +0.
 // - Open reads the file aside and takes it only when it is well-formed:
-//   otherwise nothing changes and OpenProblem says why. A failure of the file
-//   system throws the files layer's FileError. Save and SaveAs return false,
+//   otherwise nothing changes and OpenProblem says why (FormatWrong), or
+//   OpenError, for a file that could not be read (Unreadable). Save and SaveAs return false,
 //   changing nothing, when the write fails (SaveError says why) or there is
 //   no name; SaveAs adopts the name only after a successful write.
 // - Modified: the system (its order, its values and the signs of its zeros)
@@ -91,12 +91,14 @@ public:
 
     // A cleared system of the order in force, without a file.
     void Clear();
-    enum class OpenResult { Taken, FormatWrong };
+    enum class OpenResult { Taken, FormatWrong, Unreadable };
     OpenResult Open(const QString& name);
     // The values of the file last taken by Open against those its order asks for.
     const ValueCount& OpenedCount() const { return FOpenedCount; }
     // Why the last Open that gave FormatWrong refused its file.
     const std::optional<FileProblem>& OpenProblem() const { return FOpenProblem; }
+    // Why the last Open that gave Unreadable could not read its file.
+    const std::optional<FileError>& OpenError() const { return FOpenError; }
     bool Save();
     bool SaveAs(const QString& name);
     const std::optional<FileError>& SaveError() const { return FSaveError; }
@@ -136,6 +138,7 @@ private:
     std::vector<TypedValue> FKept;
     ValueCount FOpenedCount;
     std::optional<FileProblem> FOpenProblem;
+    std::optional<FileError> FOpenError;
     std::optional<FileError> FSaveError;
     RefusedTexts FRefused;
     QUndoStack FUndo;

@@ -76,7 +76,8 @@ class Session : public QObject, public ChangeFlags {
 public:
     // Overflowed: the file was taken, but its elimination overflowed and no
     // exact results could be had.
-    enum class OpenResult { Solved, NotSolved, Overflowed, FormatWrong };
+    // Unreadable: the file system refused the file; OpenError says why.
+    enum class OpenResult { Solved, NotSolved, Overflowed, FormatWrong, Unreadable };
 
     // regional: the separators of the user's region, in force until the
     // settings or the user choose others.
@@ -189,6 +190,7 @@ public:
     const ValueCount& OpenedCount() const { return FDocument.OpenedCount(); }
     // Why the last Open that gave FormatWrong refused its file.
     const std::optional<FileProblem>& OpenProblem() const { return FDocument.OpenProblem(); }
+    const std::optional<FileError>& OpenError() const { return FDocument.OpenError(); }
     bool Save();
     // Saves as Save does, to name; only a successful write makes it the file name.
     bool SaveAs(const QString& name);

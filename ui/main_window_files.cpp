@@ -76,11 +76,12 @@ void TMainWindow::MnuFileOpenClick() {
 
 void TMainWindow::OpenFile(const QString& name) {
     Session::OpenResult result;
-    try {
+    {
         BusyCursor busy;
         result = FSession->Open(name);
-    } catch (const FileError& error) {
-        ShowFileError(error);
+    }
+    if (result == Session::OpenResult::Unreadable) {
+        ShowFileError(*FSession->OpenError());
         return;
     }
     if (result == Session::OpenResult::FormatWrong) {

@@ -4,6 +4,7 @@
 #include "session/session.h"
 
 #include "files/equation_file.h"
+#include "files/file_error.h"
 #include "tests/files/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -274,8 +275,14 @@ TEST(SessionFiles, RefusedFilesLeaveEverythingAsItWas) {
     EXPECT_EQ(changes.Count, 0);
     EXPECT_EQ(session.State().A(1, 1), Extended(9));
     EXPECT_TRUE(session.FileName().isEmpty());
-    // A file that is not there is the file system's error, with its text.
-    EXPECT_THROW(session.Open(Name(folder / "missing.dat")), std::exception);
+    // A file that is not there is the file system's answer, with its path,
+    // and changes nothing either.
+    EXPECT_EQ(session.Open(Name(folder / "missing.dat")), Session::OpenResult::Unreadable);
+    ASSERT_TRUE(session.OpenError());
+    EXPECT_EQ(session.OpenError()->Fault(), FileFault::NotFound);
+    EXPECT_EQ(session.OpenError()->Path(), folder / "missing.dat");
+    EXPECT_EQ(changes.Count, 0);
+    EXPECT_EQ(session.State().A(1, 1), Extended(9));
     // A save into a missing folder fails and says so; the name it was given
     // never becomes the file name.
     EXPECT_FALSE(session.SaveAs(Name(folder / "missing" / "x.dat")));
