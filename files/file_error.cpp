@@ -69,7 +69,7 @@ NumericInputError::NumericInputError(int position, std::string token, bool outOf
       FOutOfRange(outOfRange), FRows(rows) {}
 
 IniWriteError::IniWriteError(const std::filesystem::path& fullPath)
-    : std::runtime_error("Unable to write to " + fullPath.string()) {}
+    : std::runtime_error("Unable to write to " + fullPath.string()), FPath(fullPath) {}
 
 FileError FileErrorFromErrno(int code) {
     // The category's message is the thread-safe form of strerror.

@@ -64,6 +64,10 @@ private:
 class IniWriteError : public std::runtime_error {
 public:
     explicit IniWriteError(const std::filesystem::path& fullPath);
+    const std::filesystem::path& Path() const { return FPath; }
+
+private:
+    std::filesystem::path FPath;
 };
 
 // The user's text for a failed system call with this errno value, with the

@@ -1,6 +1,10 @@
 #include "session/settings_store.h"
 
+#include "files/file_error.h"
 #include "files/ini_file.h"
+#include "texts/texts.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
@@ -27,6 +31,11 @@ std::optional<QPoint> StoredPosition(const TIniFile& file, QPoint current) {
     if (!left && !top)
         return std::nullopt;
     return QPoint(left.value_or(current.x()), top.value_or(current.y()));
+}
+
+QString WriteFailure(Language language, const QString& path) {
+    const std::string_view text = Msg(language, TextId::SettingsWriteFailed);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).arg(path);
 }
 
 } // namespace
@@ -60,7 +69,7 @@ Settings WithPlace(Settings values, const WindowPlace& place) {
 }
 
 QString WriteSettingsFile(const QString& fileName, const Settings& values, const StepsSettings* steps,
-                          const RecentFiles& recent) {
+                          const RecentFiles& recent, Language language) {
     try {
         TIniFile file(NativePath(fileName));
         std::vector<IniValue> more;
@@ -71,8 +80,11 @@ QString WriteSettingsFile(const QString& fileName, const Settings& values, const
         merged.MergeStored(file);
         merged.AppendValues(more);
         WriteSettings(file, values, more);
-    } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
+    } catch (const IniWriteError& error) {
+        return WriteFailure(language, QString::fromStdString(error.Path().string()));
+    } catch (const std::exception&) {
+        // A key or value the file cannot hold: nothing was written either.
+        return WriteFailure(language, QFileInfo(fileName).absoluteFilePath());
     }
     return {};
 }

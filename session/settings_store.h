@@ -13,12 +13,14 @@
 // WriteSettingsFile writes every key in its fixed order, then the [Steps]
 // section when given and the [Recent] section when the list has one, merged
 // with the list the file holds by then (RecentFiles::MergeStored), in one replacement of the file
-// (WriteSettings). It returns the failure's text for the user ("Unable to write to " and the full path),
-// empty when the file was written; nothing is thrown.
+// (WriteSettings). It returns the failure's text for the user in `language`
+// ("Unable to write to " and the full path), empty when the file was
+// written; nothing is thrown.
 
 #include "files/settings.h"
 #include "files/steps_settings.h"
 #include "session/recent_files.h"
+#include "texts/texts.h"
 
 #include <QPoint>
 #include <QSize>
@@ -61,6 +63,6 @@ StoredSettings ReadSettingsFile(const QString& fileName, const Settings& current
 Settings WithPlace(Settings values, const WindowPlace& place);
 
 QString WriteSettingsFile(const QString& fileName, const Settings& values, const StepsSettings* steps,
-                          const RecentFiles& recent = {});
+                          const RecentFiles& recent = {}, Language language = Language::English);
 
 } // namespace kovrin

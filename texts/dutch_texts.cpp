@@ -197,6 +197,7 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Afgerond; de exacte waarde is %1",
     "Kopi\u00ebren als &breuken",
     "%1, rij %2, kolom %3 bevat \"%4\", een breuk met 0 onder de streep. Verbeter dit eerst.",
+    "Kan niet schrijven naar %1",
 });
 
 } // namespace kovrin

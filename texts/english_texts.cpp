@@ -205,6 +205,7 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Rounded; the exact value is %1",
     "Copy as &fractions",
     "%1, row %2, column %3 holds \"%4\", a fraction with 0 below the line. Correct it first.",
+    "Unable to write to %1",
 });
 
 } // namespace kovrin

@@ -208,6 +208,8 @@ enum class TextId : int {
     MenuEditCopyFractions,
     // a refused fraction over 0 stops Solve and Save; %1: the grid, %2: row, %3: column, %4: the text
     SolveRefusedOverZero,
+    // the settings file could not be written; %1: its full path
+    SettingsWriteFailed,
     Count
 };
 

@@ -71,7 +71,7 @@ bool TMainWindow::SaveSettings() {
         }
         const bool withSteps = WndSteps || FStepsStored;
         failure = WriteSettingsFile(FSetup.SettingsFile, CurrentSettings(), withSteps ? &steps : nullptr,
-                                    FRecentFiles->List());
+                                    FRecentFiles->List(), FSession->TextLanguage());
     }
     return failure.isEmpty() || CloseAfterFailedWrite(this, Text(TextId::ErrorTitle), failure);
 }

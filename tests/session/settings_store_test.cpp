@@ -115,6 +115,9 @@ TEST_F(SettingsStoreTest, ARefusedWriteGivesTheUsersTextAndThrowsNothing) {
     QString failure;
     EXPECT_NO_THROW(failure = WriteSettingsFile(Name(inside), Settings{}, nullptr));
     EXPECT_EQ(failure, QStringLiteral("Unable to write to ") + Name(inside));
+    // The user reads it in the language in force.
+    failure = WriteSettingsFile(Name(inside), Settings{}, nullptr, {}, Language::Dutch);
+    EXPECT_EQ(failure, QStringLiteral("Kan niet schrijven naar ") + Name(inside));
 }
 
 } // namespace
