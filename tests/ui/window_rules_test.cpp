@@ -100,8 +100,7 @@ void WindowRulesTest::failedSettingsWriteSpeaksTheLanguage() {
     QVERIFY(script.Done());
     QCOMPARE(script.Seen().size(), 1);
     QCOMPARE(script.Seen().at(0).Title, QStringLiteral("Fout"));
-    // The system's own words stay as they are.
-    QCOMPARE(script.Seen().at(0).Text, QStringLiteral("Unable to write to ") + ini);
+    QCOMPARE(script.Seen().at(0).Text, QStringLiteral("Kan niet schrijven naar ") + ini);
     QVERIFY(FWindow->isVisible());
 
     script.Press(QMessageBox::Ok);
