@@ -198,6 +198,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "Kopi\u00ebren als &breuken",
     "%1, rij %2, kolom %3 bevat \"%4\", een breuk met 0 onder de streep. Verbeter dit eerst.",
     "Kan niet schrijven naar %1",
+    "De opdracht kon niet worden voltooid.",
+    "Er is niet genoeg geheugen.",
 });
 
 } // namespace kovrin

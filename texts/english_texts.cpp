@@ -206,6 +206,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "Copy as &fractions",
     "%1, row %2, column %3 holds \"%4\", a fraction with 0 below the line. Correct it first.",
     "Unable to write to %1",
+    "The command could not be completed.",
+    "There is not enough memory.",
 });
 
 } // namespace kovrin

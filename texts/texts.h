@@ -210,6 +210,9 @@ enum class TextId : int {
     SolveRefusedOverZero,
     // the settings file could not be written; %1: its full path
     SettingsWriteFailed,
+    // a command ended by an error the program did not foresee; the reason follows it
+    CommandFailed,
+    OutOfMemory,
     Count
 };
 

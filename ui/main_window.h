@@ -179,7 +179,9 @@ private:
 
     // Commands (main_window_commands.cpp)
     // Runs a command; an error that ends it is reported, and the program goes on.
-    template <class Body> void Run(Body&& body) { Guarded(this, Text(TextId::Title), body); }
+    template <class Body> void Run(Body&& body) {
+        Guarded(this, {Text(TextId::Title), Text(TextId::CommandFailed), Text(TextId::OutOfMemory)}, body);
+    }
     void BtnSolveClick();
     void MnuEditUndoClick();
     void MnuEditRedoClick();

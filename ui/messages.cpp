@@ -83,8 +83,4 @@ WorkAnswer AskAboutWork(QWidget* parent, const WorkQuestion& question) {
     }
 }
 
-void ShowException(QWidget* parent, const QString& title, const std::exception& error) {
-    ShowBox(parent, QMessageBox::Critical, title, WithFullStop(QString::fromStdString(error.what())));
-}
-
 } // namespace kovrin

@@ -1,14 +1,15 @@
 #pragma once
 // The two ways the program reports to the user, both modal over parent:
 // ShowMessage is the plain box (the application title, an OK button);
-// ShowException is the report of an error that ended a command: error icon,
-// the application title, the error's text with a full stop. Guarded runs a
-// command and turns any std::exception escaping it into that report, so the
+// Guarded runs a command and turns any std::exception escaping it into the
+// report of an error that ended it (error icon, the application title, the
+// caller's texts in the language in force, the reason under them), so the
 // program goes on.
 
 #include <QString>
 
 #include <exception>
+#include <new>
 
 class QMessageBox;
 class QWidget;
@@ -37,13 +38,21 @@ struct WorkQuestion {
     QString Cancel;
 };
 WorkAnswer AskAboutWork(QWidget* parent, const WorkQuestion& question);
-void ShowException(QWidget* parent, const QString& title, const std::exception& error);
+// What Guarded tells: Failed, then as the reason OutOfMemory or, for an
+// error the program did not foresee, the error's own words.
+struct FailureTexts {
+    QString Title;
+    QString Failed;
+    QString OutOfMemory;
+};
 
-template <class Body> void Guarded(QWidget* parent, const QString& title, Body&& body) {
+template <class Body> void Guarded(QWidget* parent, const FailureTexts& texts, Body&& body) {
     try {
         body();
+    } catch (const std::bad_alloc&) {
+        ShowError(parent, texts.Title, texts.Failed, texts.OutOfMemory);
     } catch (const std::exception& error) {
-        ShowException(parent, title, error);
+        ShowError(parent, texts.Title, texts.Failed, QString::fromStdString(error.what()));
     }
 }
 

@@ -1,12 +1,14 @@
 // The session's rules as the window shows them: hints leave with the tool
-// bar, the error box of a failed settings write speaks the language in
-// force, and the panel's items keep clear of each other in both languages.
+// bar, the error boxes of a failed settings write and of a failed command
+// speak the language in force, and the panel's items keep clear of each other
+// in both languages.
 
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_fixture.h"
 
 #include "ui/adapters/string_grid.h"
 #include "ui/main_window.h"
+#include "ui/messages.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -22,6 +24,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 using namespace kovrin;
 using namespace kovrin::test;
@@ -33,6 +37,7 @@ private slots:
     void cleanup();
     void hintsLeaveWithTheToolBar();
     void failedSettingsWriteSpeaksTheLanguage();
+    void failedCommandIsToldInTheCallersWords();
     void panelItemsKeepClearAtDesignSize_data();
     void panelItemsKeepClearAtDesignSize();
 
@@ -106,6 +111,29 @@ void WindowRulesTest::failedSettingsWriteSpeaksTheLanguage() {
     script.Press(QMessageBox::Ok);
     QVERIFY(FWindow->close());
     QCOMPARE(script.Seen().size(), 2);
+}
+
+void WindowRulesTest::failedCommandIsToldInTheCallersWords() {
+    const FailureTexts texts{QStringLiteral("Fout"), QStringLiteral("De opdracht kon niet worden voltooid."),
+                             QStringLiteral("Er is niet genoeg geheugen.")};
+    ModalAnswerer script;
+    script.Press(QMessageBox::Ok);
+    script.Press(QMessageBox::Ok);
+    bool ran = false;
+    Guarded(nullptr, texts, [&ran] { ran = true; });
+    Guarded(nullptr, texts, [] { throw std::bad_alloc(); });
+    Guarded(nullptr, texts, [] { throw std::logic_error("unforeseen"); });
+    QVERIFY(script.Done());
+    QVERIFY(ran);
+    QCOMPARE(script.Seen().size(), 2);
+    for (const ShownDialog& box : script.Seen()) {
+        QCOMPARE(box.Title, texts.Title);
+        QCOMPARE(box.Text, texts.Failed);
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+    }
+    QCOMPARE(script.Seen().at(0).Details, texts.OutOfMemory);
+    // An error nobody foresaw has no words in the catalogue: its own follow.
+    QCOMPARE(script.Seen().at(1).Details, QStringLiteral("unforeseen"));
 }
 
 void WindowRulesTest::panelItemsKeepClearAtDesignSize_data() {
