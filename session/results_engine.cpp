@@ -76,6 +76,21 @@ ResultsEngine::~ResultsEngine() {
     FMail.clear();
 }
 
+std::optional<ComputedSteps> ResultsEngine::Steps(const EquationState& system, bool exact) const {
+    return ComputeSteps(system, exact);
+}
+
+std::stop_source ResultsEngine::RunSteps(const EquationState& system, bool exact,
+                                         std::function<void(std::optional<ComputedSteps>)> done) {
+    return Run<std::optional<ComputedSteps>>(
+        Lane::Steps,
+        [system, exact](std::stop_token stop) {
+            const FlintThreadCleanup cleanup;
+            return ComputeSteps(system, exact, std::move(stop));
+        },
+        std::move(done));
+}
+
 void ResultsEngine::Post(std::function<void()> delivery) {
     {
         const std::lock_guard lock(FMailMutex);

@@ -19,14 +19,18 @@
 //   interrupted), Drop (a new order: no results at all) and switching exact
 //   results off each ask a running computation to stop; it ends at its next
 //   part and its results are dropped.
-// - Run starts any other work (the steps) on the same workers, one lane per
-//   kind of work: a newer Run in a lane asks the older to stop, and done is
-//   called on the engine's thread only for work not asked to stop.
+// - Run starts any other work on the same workers, one lane per kind of
+//   work: a newer Run in a lane asks the older to stop, and done is called on
+//   the engine's thread only for work not asked to stop.
+// - The steps of a system are made here, once whatever form shows them:
+//   Steps at once on the caller's thread, RunSteps on the lane for the
+//   steps.
 // - Nothing here shows or formats anything; the engine is used from one
 //   thread, the one it lives in.
 
 #include "core/equation_state.h"
 #include "session/changes.h"
+#include "session/computed_steps.h"
 #include "session/exact_outcome.h"
 
 #include <QObject>
@@ -97,6 +101,13 @@ public:
     // asks it to stop there, and its done is then never called.
     template <class T>
     std::stop_source Run(Lane lane, std::function<T(std::stop_token)> work, std::function<void(T)> done);
+
+    // The steps of a copy of system in one arithmetic (exact or 80-bit).
+    // Steps never gives nullopt; done gets nullopt only where the work was
+    // stopped, which it never sees (as for Run).
+    std::optional<ComputedSteps> Steps(const EquationState& system, bool exact) const;
+    std::stop_source RunSteps(const EquationState& system, bool exact,
+                              std::function<void(std::optional<ComputedSteps>)> done);
 
 signals:
     void Changed(kovrin::ChangeFlags::Changes what);

@@ -1,6 +1,5 @@
 #include "session/session_steps.h"
 
-#include "core/elimination_steps.h"
 #include "core/exact_text.h"
 
 #include <utility>
@@ -8,21 +7,6 @@
 namespace kovrin {
 
 namespace {
-
-std::optional<ComputedSteps> Shared(std::optional<StepRecord<Quotient>> record) {
-    if (!record) {
-        return std::nullopt;
-    }
-    return ComputedSteps{std::make_shared<const StepRecord<Quotient>>(std::move(*record)),
-                         std::make_shared<LowestTerms>()};
-}
-
-std::optional<ComputedSteps> Shared(std::optional<StepRecord<Extended>> record) {
-    if (!record) {
-        return std::nullopt;
-    }
-    return ComputedSteps{std::make_shared<const StepRecord<Extended>>(std::move(*record)), nullptr};
-}
 
 // The values come from the record, where they stay, as LowestTerms asks.
 std::unique_ptr<StepTexts> ExactTexts(std::shared_ptr<const StepRecord<Quotient>> record,
@@ -52,13 +36,6 @@ std::unique_ptr<StepTexts> FloatTexts(std::shared_ptr<const StepRecord<Extended>
 }
 
 } // namespace
-
-std::optional<ComputedSteps> ComputeSteps(const EquationState& state, bool exact, std::stop_token stop) {
-    if (exact) {
-        return Shared(ExactSteps(state, std::move(stop)));
-    }
-    return Shared(FloatSteps(state, std::move(stop)));
-}
 
 std::unique_ptr<StepTexts> TextsOf(const ComputedSteps& steps, const StepsForm& form) {
     if (const auto* exact = std::get_if<std::shared_ptr<const StepRecord<Quotient>>>(&steps.Record)) {

@@ -6,26 +6,22 @@
 // the stored value stands for), falling back to the Automatic form where the
 // fraction has more digits than the precision.
 //
-// The elimination and its texts are apart: ComputeSteps eliminates once (the
-// costly part, seconds for exact steps of large decimals at N = 25), TextsOf
-// gives the texts of any display form over that computation in constant time,
-// formatting a cell only when it is read. StepsOf does both in one call.
+// The elimination and its texts are apart: the results engine eliminates once
+// (session/computed_steps.h; the costly part, seconds for exact steps of
+// large decimals at N = 25), TextsOf gives the texts of any display form over
+// that computation in constant time, formatting a cell only when it is read.
+// StepsOf does both in one call, on the caller's thread.
 //
-// ComputeSteps and StepsOf read the state's order and coefficients only (not
-// its results), so they may run before or after Solve; state.FRowCount must
-// be 2..25. ComputeSteps gives nullopt when stop was requested before its end
-// (see core/elimination_steps.h); the others always give steps. Nothing
-// throws except std::bad_alloc.
+// StepsOf reads the state's order and coefficients only (not its results);
+// state.FRowCount must be 2..25. Both always give steps. Nothing throws
+// except std::bad_alloc.
 
 #include "core/equation_state.h"
-#include "core/lowest_terms.h"
 #include "core/step_texts.h"
+#include "session/computed_steps.h"
 #include "session/session.h"
 
 #include <memory>
-#include <optional>
-#include <stop_token>
-#include <variant>
 
 namespace kovrin {
 
@@ -35,18 +31,6 @@ struct StepsForm {
     NumberForm Form;
 };
 
-// The record of one system's elimination in one arithmetic, shared by every
-// copy and every text made from it; never null, never changed. Exact steps
-// come with the lowest terms of their values as the Fraction form finds them,
-// shared the same way (null for 80-bit steps).
-struct ComputedSteps {
-    std::variant<std::shared_ptr<const StepRecord<Quotient>>, std::shared_ptr<const StepRecord<Extended>>>
-        Record;
-    std::shared_ptr<LowestTerms> Terms;
-    bool Exact() const { return Record.index() == 0; }
-};
-
-std::optional<ComputedSteps> ComputeSteps(const EquationState& state, bool exact, std::stop_token stop = {});
 // The texts of steps in form; the arithmetic is that of steps (form.Exact is
 // not read).
 std::unique_ptr<StepTexts> TextsOf(const ComputedSteps& steps, const StepsForm& form);

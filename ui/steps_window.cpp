@@ -1,6 +1,5 @@
 #include "ui/steps_window.h"
 
-#include "core/flint_thread.h"
 #include "ui/adapters/steps_model.h"
 #include "ui/busy_cursor.h"
 #include "ui/text_widths.h"
@@ -166,7 +165,7 @@ std::shared_ptr<const StepTexts> StepsWindow::Steps() {
         Drop();
         FSource = source;
         const BusyCursor busy;
-        FComputed = ComputeSteps(source.System, source.Exact);
+        FComputed = FEngine.Steps(source.System, source.Exact);
         MakeTexts();
         ShowSteps();
     }
@@ -202,20 +201,15 @@ void StepsWindow::Compute(const EquationState& system, bool exact) {
         return;
     }
     const BusyCursor busy;
-    FComputed = ComputeSteps(system, exact);
+    FComputed = FEngine.Steps(system, exact);
 }
 
 // The one place a computation leaves the GUI thread: the engine's lane for
 // the steps, where a newer computation stops the older.
 void StepsWindow::StartWorker(const EquationState& system, bool exact) {
     FComputing = true;
-    FStop = FEngine.Run<std::optional<ComputedSteps>>(
-        ResultsEngine::Lane::Steps,
-        [system, exact](std::stop_token stop) {
-            const FlintThreadCleanup cleanup;
-            return ComputeSteps(system, exact, stop);
-        },
-        [this](std::optional<ComputedSteps> computed) { TakeComputed(std::move(computed)); });
+    FStop = FEngine.RunSteps(system, exact,
+                             [this](std::optional<ComputedSteps> computed) { TakeComputed(std::move(computed)); });
 }
 
 void StepsWindow::Drop() {
