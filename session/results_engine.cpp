@@ -76,7 +76,7 @@ ResultsEngine::~ResultsEngine() {
     FMail.clear();
 }
 
-std::optional<ComputedSteps> ResultsEngine::Steps(const EquationState& system, bool exact) const {
+std::optional<ComputedSteps> ResultsEngine::Steps(const EquationState& system, bool exact) {
     return ComputeSteps(system, exact);
 }
 

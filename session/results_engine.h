@@ -105,7 +105,7 @@ public:
     // The steps of a copy of system in one arithmetic (exact or 80-bit).
     // Steps never gives nullopt; done gets nullopt only where the work was
     // stopped, which it never sees (as for Run).
-    std::optional<ComputedSteps> Steps(const EquationState& system, bool exact) const;
+    static std::optional<ComputedSteps> Steps(const EquationState& system, bool exact);
     std::stop_source RunSteps(const EquationState& system, bool exact,
                               std::function<void(std::optional<ComputedSteps>)> done);
 

@@ -2,7 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/ini_file.h"
-#include "texts/texts.h"
+#include "session/counted_texts.h"
 
 #include <QFileInfo>
 
@@ -31,11 +31,6 @@ std::optional<QPoint> StoredPosition(const TIniFile& file, QPoint current) {
     if (!left && !top)
         return std::nullopt;
     return QPoint(left.value_or(current.x()), top.value_or(current.y()));
-}
-
-QString WriteFailure(Language language, const QString& path) {
-    const std::string_view text = Msg(language, TextId::SettingsWriteFailed);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).arg(path);
 }
 
 } // namespace
@@ -81,10 +76,12 @@ QString WriteSettingsFile(const QString& fileName, const Settings& values, const
         merged.AppendValues(more);
         WriteSettings(file, values, more);
     } catch (const IniWriteError& error) {
-        return WriteFailure(language, QString::fromStdString(error.Path().string()));
+        return CatalogueText(language, TextId::SettingsWriteFailed)
+            .arg(QString::fromStdString(error.Path().string()));
     } catch (const std::exception&) {
         // A key or value the file cannot hold: nothing was written either.
-        return WriteFailure(language, QFileInfo(fileName).absoluteFilePath());
+        return CatalogueText(language, TextId::SettingsWriteFailed)
+            .arg(QFileInfo(fileName).absoluteFilePath());
     }
     return {};
 }

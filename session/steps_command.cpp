@@ -67,9 +67,8 @@ int RunStepsCommand(const StepsCommand& command, std::FILE* out, std::FILE* err)
         return 2;
     }
     // Nothing on a terminal can ask for other steps: they are made at once.
-    const ResultsEngine engine;
-    const std::string document = Document(*TextsOf(*engine.Steps(state, command.Form.Exact), command.Form),
-                                          command.Output);
+    const std::string document =
+        Document(*TextsOf(*ResultsEngine::Steps(state, command.Form.Exact), command.Form), command.Output);
     std::fwrite(document.data(), 1, document.size(), out);
     return std::fflush(out) == 0 ? 0 : 1;
 }

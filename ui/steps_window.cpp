@@ -165,7 +165,7 @@ std::shared_ptr<const StepTexts> StepsWindow::Steps() {
         Drop();
         FSource = source;
         const BusyCursor busy;
-        FComputed = FEngine.Steps(source.System, source.Exact);
+        FComputed = ResultsEngine::Steps(source.System, source.Exact);
         MakeTexts();
         ShowSteps();
     }
@@ -201,7 +201,7 @@ void StepsWindow::Compute(const EquationState& system, bool exact) {
         return;
     }
     const BusyCursor busy;
-    FComputed = FEngine.Steps(system, exact);
+    FComputed = ResultsEngine::Steps(system, exact);
 }
 
 // The one place a computation leaves the GUI thread: the engine's lane for
