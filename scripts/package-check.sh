@@ -15,6 +15,7 @@ deb=${debs[0]}
 
 installed=(
     /usr/bin/kovrin
+    /usr/lib/kovrin/kovrin_print.so
     /usr/share/applications/org.example.kovrin.desktop
     /usr/share/icons/hicolor/scalable/apps/kovrin.svg
     /usr/share/metainfo/org.example.kovrin.metainfo.xml
@@ -27,6 +28,8 @@ done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "$deb names no Qt dependency"; exit 1; }
 # FLINT is loaded at run time, not linked: the package must still name it.
 dpkg-deb -f "$deb" Depends | grep -q 'libflint' || { echo "$deb names no FLINT dependency"; exit 1; }
+# Printing is a module of its own: the package must still name Qt's printing.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6printsupport6' || { echo "$deb names no Qt printing"; exit 1; }
 # The pictures are rendered at build time: the package needs no SVG library.
 if dpkg-deb -f "$deb" Depends | grep -q 'svg'; then
     echo "$deb depends on an SVG library"

@@ -146,6 +146,8 @@ constinit const TextTable DutchTexts = MakeTextTable({
     "LaTeX bestanden",
     "De stappen konden niet worden opgeslagen in %1",
     "De stappen worden berekend...",
+    // %1: why Qt's printing could not be loaded
+    "Afdrukken is hier niet mogelijk: %1",
     // %1: the file's full path
     "Het bestand %1 bestaat niet meer en is uit de lijst verwijderd.",
     "Fout",

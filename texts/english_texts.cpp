@@ -146,6 +146,8 @@ constinit const TextTable EnglishTexts = MakeTextTable({
     "LaTeX files",
     "The steps could not be saved to %1",
     "Computing the steps...",
+    // %1: why Qt's printing could not be loaded
+    "Printing is not available here: %1",
     // %1: the file's full path
     "The file %1 no longer exists and was removed from the list.",
     // the title of the box that tells a settings file could not be written

@@ -150,6 +150,8 @@ enum class TextId : int {
     StepsLatexFiles,
     StepsCannotSave,
     StepsComputing,
+    // %1: why Qt's printing could not be loaded
+    PrintingUnavailable,
     // %1: the file's full path
     RecentFileMissing,
     ErrorTitle,

@@ -69,7 +69,6 @@ TMainWindow::TMainWindow(WindowSetup setup, QWidget* parent)
         item->setIconVisibleInMenu(false);
     }
     Retranslate();
-    ApplyGridFont();
     // The inner size for now: the frame is not known before the window is
     // shown, and LoadSettings makes this the outer size once it is.
     resize(DesignWidth, DesignHeight);

@@ -38,6 +38,7 @@
 #include "ui/about_box.h"
 #include "ui/command_table.h"
 #include "ui/messages.h"
+#include "ui/printing/print_module.h"
 #include "ui/qt_translations.h"
 #include "ui/status_line.h"
 
@@ -50,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -288,7 +290,12 @@ private:
     QFileDialog* DlgSaveSteps = nullptr;
 
     QTimer* FIdleTimer = nullptr;
+    PrintModule FPrinting;
     std::unique_ptr<TextWidths> FGridWidths;
+    // The grids' font and colour as last given to them: matching a face
+    // asks fontconfig, and the settings read at the start give the one the
+    // window was made with.
+    std::optional<std::pair<GridFont, int32_t>> FAppliedGridFont;
     bool FShown = false;
     bool FStarted = false;
     bool FSizesStale = false;

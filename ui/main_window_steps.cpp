@@ -14,8 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 
 namespace kovrin {
@@ -90,12 +88,11 @@ void TMainWindow::MnuFileSaveStepsClick() {
 
 void TMainWindow::MnuFilePrintClick() {
     Run([this] {
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog dialog(&printer, this);
-        dialog.setObjectName(QStringLiteral("DlgPrint"));
         const FocusReturn focus;
-        if (dialog.exec() == QDialog::Accepted) {
-            Steps().PrintSteps(printer);
+        const PrintOutcome outcome = FPrinting.Print(this, QStringLiteral("DlgPrint"),
+                                                     [this](QPagedPaintDevice& printer) { Steps().PrintSteps(printer); });
+        if (outcome.Result == PrintOutcome::Kind::Unavailable) {
+            ShowMessage(this, Text(TextId::Title), Text(TextId::PrintingUnavailable).arg(outcome.Reason));
         }
     });
 }

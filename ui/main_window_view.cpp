@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace kovrin {
 
@@ -168,6 +169,11 @@ void TMainWindow::RefreshView() {
 }
 
 void TMainWindow::ApplyGridFont() {
+    auto wanted = std::make_pair(FSession->Font(), FSession->Color());
+    if (FAppliedGridFont == wanted) {
+        return;
+    }
+    FAppliedGridFont = std::move(wanted);
     Data().SetGridFont(GridQFont(), GridColor());
 }
 

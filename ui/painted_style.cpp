@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygon>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -68,12 +69,23 @@ void PaintedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     const int titled =
         std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
     const int top = box && !box->isCheckable() && box->title().isEmpty() ? 4 : titled + 4;
-    const QRectF frame = QRectF(option->rect.adjusted(0, top, -1, -1)).adjusted(0.5, 0.5, 0.5, 0.5);
+    // Drawn in whole pixels: an antialiased rounded rectangle filled over a
+    // whole panel costs the start more than all of the panel's other paint.
+    const QRect frame = option->rect.adjusted(0, top, 0, 0);
+    const int left = frame.left();
+    const int right = frame.right();
+    const int upper = frame.top();
+    const int lower = frame.bottom();
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(frame.adjusted(1, 1, -1, -1), option->palette.window().color().darker(104));
     painter->setPen(option->palette.window().color().darker(124));
-    painter->setBrush(option->palette.window().color().darker(104));
-    painter->drawRoundedRect(frame, 2, 2);
+    painter->drawLine(left + 2, upper, right - 2, upper);
+    painter->drawLine(left + 2, lower, right - 2, lower);
+    painter->drawLine(left, upper + 2, left, lower - 2);
+    painter->drawLine(right, upper + 2, right, lower - 2);
+    painter->drawPoints(QPolygon({{left + 1, upper + 1}, {right - 1, upper + 1}, {left + 1, lower - 1},
+                                  {right - 1, lower - 1}}));
     painter->restore();
 }
 

@@ -12,7 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -313,7 +313,7 @@ bool StepsWindow::SaveSteps(const QString& name) {
            file.commit();
 }
 
-void StepsWindow::PrintSteps(QPrinter& printer) {
+void StepsWindow::PrintSteps(QPagedPaintDevice& device) {
     const auto steps = Steps();
     if (!steps) {
         return;
@@ -321,7 +321,7 @@ void StepsWindow::PrintSteps(QPrinter& printer) {
     const BusyCursor busy;
     QTextDocument document;
     document.setHtml(QString::fromStdString(StepsAsHtml(*steps, View())));
-    document.print(&printer);
+    document.print(&device);
 }
 
 StepsSettings StepsWindow::CurrentSettings() const {

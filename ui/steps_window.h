@@ -25,8 +25,8 @@
 // check boxes choose the compact view and the identity columns; three
 // buttons copy the steps as text, HTML (with a text fallback) and LaTeX.
 // SaveSteps writes LaTeX for a ".tex" name and HTML otherwise; PrintSteps
-// prints the HTML document through any QPrinter (a PDF file needs no
-// printer). The geometry and both options come from and go to the [Steps]
+// prints the HTML document on any paged device (a printer, or a QPdfWriter,
+// which needs no printer). The geometry and both options come from and go to the [Steps]
 // section of the settings file (StepsSettings).
 
 #include "core/equation_state.h"
@@ -43,7 +43,7 @@
 
 class QCheckBox;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 
@@ -73,7 +73,7 @@ public:
     void CopyLatex();
     // False when the file could not be written.
     bool SaveSteps(const QString& name);
-    void PrintSteps(QPrinter& printer);
+    void PrintSteps(QPagedPaintDevice& device);
 
     // The place and size shown last, or those applied while never shown.
     StepsSettings CurrentSettings() const;

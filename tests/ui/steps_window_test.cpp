@@ -8,6 +8,7 @@
 #include "core/step_texts.h"
 #include "ui/adapters/steps_model.h"
 #include "ui/main_window.h"
+#include "ui/printing/print_module.h"
 #include "ui/steps_window.h"
 #include "ui/window_placement.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,6 +64,9 @@ private slots:
     void saveStepsStartsBesideTheDataFile();
     void printsToPdfWithoutAPrinter();
     void printCommandOpensQtsPrintDialog();
+    void printingWithoutItsModuleSaysWhy_data();
+    void printingWithoutItsModuleSaysWhy();
+    void printingTakesTheFirstModuleFound();
     void keepsItsPlaceAndOptionsInItsOwnSection();
     void aSettingsFileNeverShowsTheSectionUnasked();
 
@@ -490,6 +495,48 @@ void StepsWindowTest::printCommandOpensQtsPrintDialog() {
     Component<QAction>(FWindow.get(), "MnuFilePrint")->trigger();
     QVERIFY(script.Done());
     QVERIFY(printDialog);
+}
+
+void StepsWindowTest::printingWithoutItsModuleSaysWhy_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("not a library\n");
+}
+
+void StepsWindowTest::printingWithoutItsModuleSaysWhy() {
+    QFETCH(QByteArray, contents);
+    const QString module = FDir->filePath(QStringLiteral("kovrin_print.so"));
+    if (!contents.isEmpty()) {
+        QFile file(module);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    PrintModule printing({module});
+    bool printed = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const PrintOutcome outcome =
+            printing.Print(nullptr, QStringLiteral("DlgPrint"), [&printed](QPagedPaintDevice&) { printed = true; });
+        QCOMPARE(outcome.Result, PrintOutcome::Kind::Unavailable);
+        QVERIFY2(outcome.Reason.contains(module), qPrintable(outcome.Reason));
+    }
+    QVERIFY(!printed);
+}
+
+void StepsWindowTest::printingTakesTheFirstModuleFound() {
+    FBoxes.reset();
+    QStringList candidates = PrintModule::DefaultCandidates();
+    candidates.prepend(FDir->filePath(QStringLiteral("missing/kovrin_print.so")));
+    PrintModule printing(candidates);
+    ModalAnswerer script;
+    QString name;
+    script.Then([&name](QDialog* dialog) {
+        name = dialog->objectName();
+        dialog->reject();
+    });
+    const PrintOutcome outcome = printing.Print(FWindow.get(), QStringLiteral("DlgPrint"), [](QPagedPaintDevice&) {});
+    QVERIFY(script.Done());
+    QCOMPARE(outcome.Result, PrintOutcome::Kind::Cancelled);
+    QCOMPARE(name, QStringLiteral("DlgPrint"));
 }
 
 void StepsWindowTest::keepsItsPlaceAndOptionsInItsOwnSection() {
