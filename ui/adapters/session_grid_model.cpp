@@ -12,7 +12,8 @@ namespace kovrin {
 
 SessionGridModel::SessionGridModel(const Session& session, Session* editable, Kind kind, QObject* parent)
     : QAbstractTableModel(parent), FSession(session), FEditable(editable), FKind(kind),
-      FOrder(session.State().FRowCount), FCols(Square() ? FOrder : 1), FForm(session.Form()) {
+      FOrder(session.State().FRowCount), FCols(Square() ? FOrder : 1),
+      FTexts(static_cast<std::size_t>(FOrder)), FForm(session.Form()) {
     for (int j = 1; j <= Cells; ++j) {
         FColumnHeaders[static_cast<std::size_t>(j - 1)] = MatrixColumnHeader(j, FOrder);
     }
@@ -130,6 +131,9 @@ QString SessionGridModel::Cell(int col, int row) const {
 void SessionGridModel::Refill() {
     const int n = FSession.State().FRowCount;
     if (n > FOrder) {
+        if (FTexts.size() < static_cast<std::size_t>(n)) {
+            FTexts.resize(static_cast<std::size_t>(n));
+        }
         beginInsertRows({}, FOrder, n - 1);
         FOrder = n;
         endInsertRows();

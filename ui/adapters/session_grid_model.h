@@ -39,6 +39,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kovrin {
 
@@ -159,7 +160,9 @@ private:
     Text& At(int col, int row) const {
         return FTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
     }
-    mutable std::array<std::array<Text, Cells>, Cells> FTexts;
+    // Rows up to the largest order shown so far: a small system touches
+    // little memory.
+    mutable std::vector<std::array<Text, Cells>> FTexts;
     NumberForm FForm;
     // Entries show as fractions in the Fraction form.
     bool FFractions = false;
