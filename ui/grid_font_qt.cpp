@@ -5,19 +5,23 @@
 
 namespace kovrin {
 
-QString InstalledFamily(const std::string& family) {
-    const QString name = QString::fromStdString(family);
-    // The system's own substitute for a missing face may be proportional,
-    // which would put the grids' digits out of line.
-    // The face the system's fixed font resolves to, not its alias
-    // ("monospace"), which the font dialog would not find in its list.
-    return QFontDatabase::hasFamily(name)
-               ? name
-               : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+namespace {
+
+// The face the system's fixed font resolves to, in the size and style the
+// grids ask for, so that the face matched here is the one they then draw
+// with rather than a second one loaded at the system font's own size. The
+// face, not its alias ("monospace"), which the font dialog would not find in
+// its list.
+QString FixedFace(QFont font) {
+    font.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    return QFontInfo(font).family();
 }
 
+} // namespace
+
 QFont ToQFont(const GridFont& font) {
-    QFont result(InstalledFamily(font.Family));
+    const QString name = QString::fromStdString(font.Family);
+    QFont result(name);
     if (font.PointSize > 0) {
         result.setPointSizeF(font.PointSize);
     } else {
@@ -27,6 +31,11 @@ QFont ToQFont(const GridFont& font) {
     result.setItalic(font.Italic);
     result.setUnderline(font.Underline);
     result.setStrikeOut(font.StrikeOut);
+    // The system's own substitute for a missing face may be proportional,
+    // which would put the grids' digits out of line.
+    if (!QFontDatabase::hasFamily(name)) {
+        result.setFamilies({FixedFace(result)});
+    }
     return result;
 }
 

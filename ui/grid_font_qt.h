@@ -2,7 +2,7 @@
 // The session's plain grid font and colour number as Qt's font and colour,
 // and back. Both ways keep size, weight, italic, underline and strike-out,
 // and the family when it is installed; a family that is not installed
-// becomes the system's fixed-pitch face (InstalledFamily), so the grids keep
+// becomes the system's fixed-pitch face, so the grids keep
 // their digits in line and the font dialog opens on the face really shown.
 // The colour number keeps red in its low byte. Needs a QGuiApplication.
 
@@ -16,7 +16,6 @@
 
 namespace kovrin {
 
-QString InstalledFamily(const std::string& family);
 QFont ToQFont(const GridFont& font);
 GridFont FromQFont(const QFont& font);
 QColor ToQColor(int32_t number);
