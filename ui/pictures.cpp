@@ -1,9 +1,10 @@
 #include "ui/pictures.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 
+#include <cstdint>
 #include <cstring>
 
 namespace kovrin {
@@ -12,25 +13,30 @@ namespace {
 
 // The rendering as the build tool wrote it (see render_pictures.cpp): raw
 // pixels need no image reader, which would load every image plugin first.
+// The resource is stored uncompressed, so its pixels are read where the
+// program holds them, not copied first.
 QPixmap Rendering(const QString& name, qreal ratio) {
-    QFile file(QStringLiteral(":/kovrin/%1.argb").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
+    const QResource resource(QStringLiteral(":/kovrin/%1.argb").arg(name));
     quint32 size[2] = {};
-    if (bytes.size() < static_cast<qsizetype>(sizeof size)) {
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < static_cast<qint64>(sizeof size)) {
         return {};
     }
-    std::memcpy(size, bytes.constData(), sizeof size);
+    const uchar* bytes = resource.data();
+    std::memcpy(size, bytes, sizeof size);
     const auto width = static_cast<int>(size[0]);
     const auto height = static_cast<int>(size[1]);
-    if (bytes.size() != static_cast<qsizetype>(sizeof size) + qsizetype{4} * width * height) {
+    if (resource.size() != static_cast<qint64>(sizeof size) + qint64{4} * width * height) {
         return {};
     }
-    const QImage image(reinterpret_cast<const uchar*>(bytes.constData() + sizeof size), width, height,
-                       QImage::Format_ARGB32_Premultiplied);
-    QPixmap picture = QPixmap::fromImage(image.copy());
+    const uchar* pixels = bytes + sizeof size;
+    QImage image = reinterpret_cast<std::uintptr_t>(pixels) % alignof(quint32) == 0
+                       ? QImage(pixels, width, height, QImage::Format_ARGB32_Premultiplied)
+                       : QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.constBits() != pixels) {
+        std::memcpy(image.bits(), pixels, static_cast<std::size_t>(image.sizeInBytes()));
+    }
+    QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
