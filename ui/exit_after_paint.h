@@ -5,15 +5,20 @@
 // program times the same moment without linking the window's library.
 //
 // LeaveAfterFirstPaint(window) watches the window's first update request (the
-// one that paints it into its backing store) and then quits the event loop
-// with exit code 0 at the next idle moment. It never closes the window, so
-// no close handler runs and nothing is written.
+// one that paints it into its backing store); at the next idle moment, when
+// the paint is done, it prints "painted <microseconds since the epoch>" on
+// standard output, so that a timer outside can leave the exit out, and quits
+// the event loop with exit code 0. It never closes the window, so no close
+// handler runs and nothing is written.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <cstdio>
 
 namespace kovrin {
 
@@ -26,7 +31,13 @@ protected:
         if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) {
             // The paint runs once this filter lets the event through.
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                std::printf("painted %lld\n", static_cast<long long>(now.count()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
