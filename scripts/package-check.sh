@@ -15,7 +15,7 @@ deb=${debs[0]}
 
 installed=(
     /usr/bin/kovrin
-    /usr/lib/kovrin/kovrin_print.so
+    /usr/lib/kovrin/modules/kovrin_print.so
     /usr/share/applications/org.example.kovrin.desktop
     /usr/share/icons/hicolor/scalable/apps/kovrin.svg
     /usr/share/metainfo/org.example.kovrin.metainfo.xml

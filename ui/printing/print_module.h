@@ -12,7 +12,9 @@
 // - The module is looked for in the candidates, first found first; a failed
 //   load is tried again at the next Print. Once loaded it stays loaded.
 // - The default candidates are the module beside the program as installed
-//   (../lib/kovrin from the program's folder, also where the build puts it)
+//   (../lib/kovrin/modules from the program's folder, also where the build
+//   puts it; not lib/kovrin itself, which packaging tools take for a folder
+//   of shared libraries and give ldconfig calls)
 //   and, in a build with tests, the module as built, for the test programs.
 
 #include "ui/printing/print_entry.h"
