@@ -89,8 +89,9 @@ void TMainWindow::MnuFileSaveStepsClick() {
 void TMainWindow::MnuFilePrintClick() {
     Run([this] {
         const FocusReturn focus;
-        const PrintOutcome outcome = FPrinting.Print(this, QStringLiteral("DlgPrint"),
-                                                     [this](QPagedPaintDevice& printer) { Steps().PrintSteps(printer); });
+        const PrintOutcome outcome =
+            FPrinting.Print(this, QStringLiteral("DlgPrint"),
+                            [this](QPagedPaintDevice& printer) { Steps().PrintSteps(printer); });
         if (outcome.Result == PrintOutcome::Kind::Unavailable) {
             ShowMessage(this, Text(TextId::Title), Text(TextId::PrintingUnavailable).arg(outcome.Reason));
         }

@@ -84,8 +84,8 @@ void PaintedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->drawLine(left + 2, lower, right - 2, lower);
     painter->drawLine(left, upper + 2, left, lower - 2);
     painter->drawLine(right, upper + 2, right, lower - 2);
-    painter->drawPoints(QPolygon({{left + 1, upper + 1}, {right - 1, upper + 1}, {left + 1, lower - 1},
-                                  {right - 1, lower - 1}}));
+    painter->drawPoints(QPolygon(
+        {{left + 1, upper + 1}, {right - 1, upper + 1}, {left + 1, lower - 1}, {right - 1, lower - 1}}));
     painter->restore();
 }
 

@@ -208,8 +208,8 @@ void StepsWindow::Compute(const EquationState& system, bool exact) {
 // the steps, where a newer computation stops the older.
 void StepsWindow::StartWorker(const EquationState& system, bool exact) {
     FComputing = true;
-    FStop = FEngine.RunSteps(system, exact,
-                             [this](std::optional<ComputedSteps> computed) { TakeComputed(std::move(computed)); });
+    FStop = FEngine.RunSteps(
+        system, exact, [this](std::optional<ComputedSteps> computed) { TakeComputed(std::move(computed)); });
 }
 
 void StepsWindow::Drop() {

@@ -514,8 +514,8 @@ void StepsWindowTest::printingWithoutItsModuleSaysWhy() {
     PrintModule printing({module});
     bool printed = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const PrintOutcome outcome =
-            printing.Print(nullptr, QStringLiteral("DlgPrint"), [&printed](QPagedPaintDevice&) { printed = true; });
+        const PrintOutcome outcome = printing.Print(nullptr, QStringLiteral("DlgPrint"),
+                                                    [&printed](QPagedPaintDevice&) { printed = true; });
         QCOMPARE(outcome.Result, PrintOutcome::Kind::Unavailable);
         QVERIFY2(outcome.Reason.contains(module), qPrintable(outcome.Reason));
     }
@@ -533,7 +533,8 @@ void StepsWindowTest::printingTakesTheFirstModuleFound() {
         name = dialog->objectName();
         dialog->reject();
     });
-    const PrintOutcome outcome = printing.Print(FWindow.get(), QStringLiteral("DlgPrint"), [](QPagedPaintDevice&) {});
+    const PrintOutcome outcome =
+        printing.Print(FWindow.get(), QStringLiteral("DlgPrint"), [](QPagedPaintDevice&) {});
     QVERIFY(script.Done());
     QCOMPARE(outcome.Result, PrintOutcome::Kind::Cancelled);
     QCOMPARE(name, QStringLiteral("DlgPrint"));

@@ -49,7 +49,8 @@ PrintOutcome PrintModule::Print(QWidget* parent, const QString& dialogName,
             return {PrintOutcome::Kind::Unavailable, std::move(reason)};
         }
     }
-    return {FEntry(parent, dialogName, print) ? PrintOutcome::Kind::Printed : PrintOutcome::Kind::Cancelled, {}};
+    return {FEntry(parent, dialogName, print) ? PrintOutcome::Kind::Printed : PrintOutcome::Kind::Cancelled,
+            {}};
 }
 
 } // namespace kovrin
