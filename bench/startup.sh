@@ -4,8 +4,9 @@
 # that both see the same machine load), and compares their peak memory. Both
 # leave once their window is first painted (KOVRIN_EXIT_AFTER_SHOW=1) and say
 # when that was, so that the time to the first paint leaves their exits out;
-# the whole run, exit included, is given beside it. kovrin runs in a folder of its own, on a copy,
-# so that its settings file is a fresh one and stays out of the build.
+# the whole run, exit included, is given beside it. kovrin runs in a folder of
+# its own, on a copy, so that its settings file is a fresh one and stays out
+# of the build.
 #   usage: bench/startup.sh [BUILD_DIR] [PAIRS]
 set -eu
 build=$(cd "${1:-build}" && pwd)

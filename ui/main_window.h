@@ -51,7 +51,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 class QAction;
@@ -292,10 +291,6 @@ private:
     QTimer* FIdleTimer = nullptr;
     PrintModule FPrinting;
     std::unique_ptr<TextWidths> FGridWidths;
-    // The grids' font and colour as last given to them: matching a face
-    // asks fontconfig, and the settings read at the start give the one the
-    // window was made with.
-    std::optional<std::pair<GridFont, int32_t>> FAppliedGridFont;
     bool FShown = false;
     bool FStarted = false;
     bool FSizesStale = false;

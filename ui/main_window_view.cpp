@@ -18,7 +18,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <utility>
 
 namespace kovrin {
 
@@ -169,11 +168,6 @@ void TMainWindow::RefreshView() {
 }
 
 void TMainWindow::ApplyGridFont() {
-    auto wanted = std::make_pair(FSession->Font(), FSession->Color());
-    if (FAppliedGridFont == wanted) {
-        return;
-    }
-    FAppliedGridFont = std::move(wanted);
     Data().SetGridFont(GridQFont(), GridColor());
 }
 

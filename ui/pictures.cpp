@@ -30,10 +30,11 @@ QPixmap Rendering(const QString& name, qreal ratio) {
         return {};
     }
     const uchar* pixels = bytes + sizeof size;
-    QImage image = reinterpret_cast<std::uintptr_t>(pixels) % alignof(quint32) == 0
-                       ? QImage(pixels, width, height, QImage::Format_ARGB32_Premultiplied)
-                       : QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (image.constBits() != pixels) {
+    // QImage reads in place only pixels aligned to its 32-bit words.
+    const bool aligned = reinterpret_cast<std::uintptr_t>(pixels) % alignof(quint32) == 0;
+    QImage image = aligned ? QImage(pixels, width, height, QImage::Format_ARGB32_Premultiplied)
+                           : QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (!aligned) {
         std::memcpy(image.bits(), pixels, static_cast<std::size_t>(image.sizeInBytes()));
     }
     QPixmap picture = QPixmap::fromImage(image);

@@ -26,8 +26,8 @@
 // buttons copy the steps as text, HTML (with a text fallback) and LaTeX.
 // SaveSteps writes LaTeX for a ".tex" name and HTML otherwise; PrintSteps
 // prints the HTML document on any paged device (a printer, or a QPdfWriter,
-// which needs no printer). The geometry and both options come from and go to the [Steps]
-// section of the settings file (StepsSettings).
+// which needs no printer). The geometry and both options come from and go to
+// the [Steps] section of the settings file (StepsSettings).
 
 #include "core/equation_state.h"
 #include "files/steps_settings.h"
